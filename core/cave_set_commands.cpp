@@ -6,6 +6,7 @@ namespace quarrion {
 namespace {
 
 void SetSetName(CaveSetCommandContext& c, const std::string& path) {
+  if (path.empty()) c.game.caveSet.fileIdentity = {};
   c.game.caveSet.caveSetFileName = path;
   c.game.caveSet.caveSetName = path.empty() ? std::string() : CaveSetNameOf(path);
 }
@@ -19,6 +20,7 @@ SaveOutcome WriteAndReport(CaveSetCommandContext& c, const std::string& path) {
     return SaveOutcome::Failed;
   }
   c.game.caveSet.cavesModified = 0;
+  c.game.caveSet.fileIdentity = written.written;
   return SaveOutcome::Saved;
 }
 
@@ -51,9 +53,12 @@ void LoadCaveSetCommand(CaveSetCommandContext& c) {
   }
   const std::optional<std::string> chosen = c.dialogs.ChooseFileToOpen(c.levelsFolder);
   c.shell.SetPaletteIndex(-1);
-  if (!chosen || !ReadCaveSetFile(*chosen, c.game.caves)) return;
+  if (!chosen) return;
+  const CaveSetReadResult read = ReadCaveSetFile(*chosen, c.game.caves);
+  if (!read) return;
 
   SetSetName(c, *chosen);
+  c.game.caveSet.fileIdentity = read.identity;
   c.game.caveSet.caveSetLoaded = 1;
   c.shell.EnableDemoMenus();
   s.demoPlaying = 0;
@@ -76,8 +81,11 @@ void LoadCaveSetCommand(CaveSetCommandContext& c) {
 
 SaveOutcome SaveCaveSetCommand(CaveSetCommandContext& c) {
   c.shell.StoreEditorFields();
-  if (c.game.caveSet.caveSetFileName.empty()) return SaveCaveSetAsCommand(c);
-  return WriteAndReport(c, c.game.caveSet.caveSetFileName);
+  const std::string& path = c.game.caveSet.caveSetFileName;
+  if (path.empty()) return SaveCaveSetAsCommand(c);
+  if (CaveSetFileWasReplaced(c.game.caveSet, path) && !c.dialogs.AskReplaceChangedFile(path))
+    return SaveOutcome::Cancelled;
+  return WriteAndReport(c, path);
 }
 
 SaveOutcome SaveCaveSetAsCommand(CaveSetCommandContext& c) {

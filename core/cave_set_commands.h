@@ -21,6 +21,9 @@ class CaveSetDialogs {
   virtual std::optional<std::string> ChooseFileToOpen(const std::string& initialFolder) = 0;
   virtual std::optional<std::string> ChooseFileToSave(const std::string& initialFolder) = 0;
   virtual SaveAnswer AskSaveChanges() = 0;
+  // Asks before a save replaces a file that another program has put in the set's place since it
+  // was loaded or saved; true replaces it.
+  virtual bool AskReplaceChangedFile(const std::string& path) = 0;
   // Tells the player that a save they asked for wrote nothing, and why.
   virtual void ShowWriteFailure(const std::string& path, const FileWriteResult& failure) = 0;
 };
@@ -33,7 +36,8 @@ struct CaveSetCommandContext {
 };
 
 void LoadCaveSetCommand(CaveSetCommandContext& c);
-// A failed write is shown through the dialogs and leaves CavesModified as it was.
+// A failed write is shown through the dialogs and leaves CavesModified as it was. A file that
+// took the set's place since it was loaded is replaced only when the player says so.
 SaveOutcome SaveCaveSetCommand(CaveSetCommandContext& c);
 SaveOutcome SaveCaveSetAsCommand(CaveSetCommandContext& c);
 void NewCaveSetCommand(CaveSetCommandContext& c);

@@ -66,7 +66,7 @@ void SavePosition(GameState& game) {
   game.caves.Record(kSavedLevelColumn) = s.levelNo;
   game.caves.Record(kSavedLivesColumn) = s.lives;
   StoreSavedScore(game.caves, s.score);
-  WriteCaveSetFile(game.caveSet.caveSetFileName, game.caves);  // a failed write changes nothing in play
+  WriteCaveSetSilently(game.caveSet, game.caves);  // a failed write changes nothing in play
 }
 
 bool OutsideSmallArea(const GameState& game, int x, int y) {

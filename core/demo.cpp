@@ -202,8 +202,7 @@ void EndDemoRecording(GameState& game, ShellHooks& shell) {
   const uint16_t length = uint16_t(s.demoPos);
   caves.DemoHeaderAt(s.caveNo, DemoLengthHighColumn) = uint8_t(length >> 8);
   caves.DemoHeaderAt(s.caveNo, DemoLengthLowColumn) = uint8_t(length & 0xFF);
-  if (!game.caveSet.caveSetFileName.empty() && !s.editorActive)
-    WriteCaveSetFile(game.caveSet.caveSetFileName, caves);  // a failed write changes nothing in play
+  if (!s.editorActive) WriteCaveSetSilently(game.caveSet, caves);  // a failed write changes nothing in play
   s.demoEndScore = s.score;
   s.score = 0;
   shell.StopLoopedSounds();

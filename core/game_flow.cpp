@@ -36,8 +36,7 @@ void GameOver(GameState& game, ShellHooks& shell) {
   s.lives = 0;
   s.score = 0;
   s.nextLifeScore = kLifeEvery;
-  if (!game.caveSet.caveSetFileName.empty() && !s.editorActive)
-    WriteCaveSetFile(game.caveSet.caveSetFileName, game.caves);  // a failed write changes nothing in play
+  if (!s.editorActive) WriteCaveSetSilently(game.caveSet, game.caves);  // a failed write changes nothing in play
   s.coverCounter = kGameOverTicks;
   shell.PlaySound(kCaveStartSound);
   s.phase = PhaseGameOver;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cave_set.h"
+#include "core/regular_file.h"
 #include "core/playfield.h"
 #include "core/random.h"
 
@@ -28,6 +29,8 @@ struct CaveParams {
 // What the cave set owns beside its bytes: the file it came from and its flags.
 struct CaveSetState {
   std::string caveSetFileName;
+  // the file the set was read from or last written to: the game's own writes go only into it
+  FileIdentity fileIdentity;
   std::string caveSetName;
   uint8_t caveSetLoaded = 0;
   uint8_t cavesModified = 0;

@@ -22,7 +22,7 @@ int OpenFolder(const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY | 
 const FileSystemCalls kRealCalls{MakeTemp, ::write, ::fsync, ::fchmod, ::close, ::rename, OpenFolder};
 const FileSystemCalls* calls = &kRealCalls;
 
-FileWriteResult Failed(int error, const char* step) { return FileWriteResult{error == 0 ? EIO : error, step}; }
+FileWriteResult Failed(int error, const char* step) { return FileWriteResult{error == 0 ? EIO : error, step, {}}; }
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -118,8 +118,6 @@ FileWriteResult FlushFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string FileWriteResult::Reason() const { return error == 0 ? std::string() : std::strerror(error); }
-
 const FileSystemCalls& RealFileSystemCalls() { return kRealCalls; }
 
 void SetFileSystemCalls(const FileSystemCalls* replacement) { calls = replacement != nullptr ? replacement : &kRealCalls; }
@@ -132,6 +130,7 @@ FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return Failed(EISDIR, "create");
+  if (exists && !S_ISREG(old.st_mode)) return Failed(kNotRegularFileError, "create");
   // a read-only file stays as it is, as a write in place would leave it
   if (exists && (old.st_mode & S_IWUSR) == 0) return Failed(EACCES, "create");
   const mode_t mode = exists ? mode_t(old.st_mode & 07777) : NewFileMode();
@@ -149,6 +148,8 @@ FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t
   else if (calls->fchmod(fd, mode) != 0) result = Failed(errno, "permissions");
   // flushed before the rename: otherwise a power cut can leave the new name on an empty file
   else if (calls->fsync(fd) != 0) result = Failed(errno, "flush");
+  struct stat made {};
+  if (result && ::fstat(fd, &made) == 0) result.written = FileIdentity{made.st_dev, made.st_ino};
   if (exists && result) {
     // best effort: only the owner of the old file or root may hand the new one back to its owner
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
@@ -159,7 +160,9 @@ FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t
     ::unlink(temp.c_str());
     return result;
   }
-  return FlushFolder(folder);
+  FileWriteResult flushed = FlushFolder(folder);
+  if (flushed) flushed.written = result.written;
+  return flushed;
 }
 
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view text) {

@@ -10,21 +10,25 @@
 #include <string>
 #include <string_view>
 
+#include "core/regular_file.h"
+
 namespace quarrion {
 
 // The outcome of a write: error is the errno of the step that failed, 0 when the file was written.
 struct FileWriteResult {
   int error = 0;
   std::string step;  // what failed: "create", "write", "flush", "rename", ...
+  FileIdentity written;  // the file that now holds the bytes, after a write that succeeded
 
   explicit operator bool() const { return error == 0; }
   // The system's text for the error ("No space left on device"); empty on success.
-  std::string Reason() const;
+  std::string Reason() const { return FileErrorText(error); }
 };
 
 // Writes all bytes to path, replacing the file it names. A symbolic link is followed, so the file it
 // points to is replaced and the link stays. An existing file keeps its permissions; a read-only one is
-// refused (EACCES) and a folder too (EISDIR), as an overwrite in place would be.
+// refused (EACCES), a folder too (EISDIR), as an overwrite in place would be, and so is anything else
+// that is not a regular file (a FIFO, a device: kNotRegularFileError), which a rename would destroy.
 FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes);
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view text);
 

@@ -22,7 +22,7 @@ class DefaultSet : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     caves_ = new CaveSet();
-    loaded_ = ReadCaveSetFile(QUARRION_DEFAULT_CAVES, *caves_);
+    loaded_ = bool(ReadCaveSetFile(QUARRION_DEFAULT_CAVES, *caves_));
     solutions_ = new Solutions();
     std::vector<std::string> errors;
     solutionsRead_ = ReadSolutions(std::string(QUARRION_TEST_DATA) + "/solutions.txt", *solutions_, errors);

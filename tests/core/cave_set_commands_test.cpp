@@ -46,6 +46,12 @@ struct ScriptedDialogs : CaveSetDialogs {
     questionAnswers.pop_front();
     return answer;
   }
+  bool AskReplaceChangedFile(const std::string& path) override {
+    replaceQuestions.push_back(path);
+    return replaceAnswer;
+  }
+  std::vector<std::string> replaceQuestions;
+  bool replaceAnswer = false;
   void ShowWriteFailure(const std::string& path, const FileWriteResult& failure) override {
     failures.push_back(path + ": " + failure.Reason());
   }
@@ -284,6 +290,48 @@ TEST_F(CaveSetCommands, CancelOnTheQuestionKeepsTheModifiedSet) {
   NewCaveSetCommand(*context_);
   EXPECT_EQ(game_->caves.Cell(0, 0, 1, 1), 3);
   EXPECT_EQ(game_->caveSet.cavesModified, 1);
+}
+
+}  // namespace
+}  // namespace quarrion
+
+namespace quarrion {
+namespace {
+
+// Another program put a different file where the set was loaded from: a save asks before it
+// replaces it, and keeps the changes marked when the answer is no.
+TEST_F(CaveSetCommands, SaveAsksBeforeReplacingAFileThatTookTheSetsPlace) {
+  const std::string path = WriteSet("mine.qcv", 3);
+  dialogs_.openAnswers.push_back(path);
+  LoadCaveSetCommand(*context_);
+  game_->caveSet.cavesModified = 1;
+  fs::rename(path, path + ".moved");  // kept, so the new file cannot reuse its inode
+  WriteSet("mine.qcv", 9);            // a new file under the old name
+
+  dialogs_.replaceAnswer = false;
+  EXPECT_EQ(SaveCaveSetCommand(*context_), SaveOutcome::Cancelled);
+  EXPECT_EQ(dialogs_.replaceQuestions, std::vector<std::string>{path});
+  EXPECT_EQ(MarkerOnDisk(path), 9) << "the other file is kept";
+  EXPECT_EQ(game_->caveSet.cavesModified, 1);
+
+  dialogs_.replaceAnswer = true;
+  EXPECT_EQ(SaveCaveSetCommand(*context_), SaveOutcome::Saved);
+  EXPECT_EQ(MarkerOnDisk(path), 3);
+  // the set now lives in the file just written: the next save asks nothing
+  game_->caveSet.cavesModified = 1;
+  EXPECT_EQ(SaveCaveSetCommand(*context_), SaveOutcome::Saved);
+  EXPECT_EQ(dialogs_.replaceQuestions.size(), 2u);
+}
+
+TEST_F(CaveSetCommands, SaveIntoTheLoadedOrAMissingFileAsksNothing) {
+  const std::string path = WriteSet("mine.qcv", 3);
+  dialogs_.openAnswers.push_back(path);
+  LoadCaveSetCommand(*context_);
+  EXPECT_EQ(SaveCaveSetCommand(*context_), SaveOutcome::Saved);
+  fs::remove(path);
+  EXPECT_EQ(SaveCaveSetCommand(*context_), SaveOutcome::Saved) << "a missing file loses nothing";
+  EXPECT_TRUE(dialogs_.replaceQuestions.empty());
+  EXPECT_EQ(MarkerOnDisk(path), 3);
 }
 
 }  // namespace
