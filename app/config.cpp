@@ -2,19 +2,22 @@
 
 #include <QStandardPaths>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "app/user_data.h"
+#include "core/regular_file.h"
 #include "core/safe_file.h"
 
 namespace quarrion {
 namespace {
 
-// Far beyond any real configuration; a bigger file is not ours and is not read at all.
+// Far beyond any real configuration; of a bigger file only this much is read, and it is never rewritten.
 constexpr std::size_t kMaxConfigBytes = 1 << 20;
 
 constexpr char kConfigSection[] = "Config";
@@ -202,19 +205,20 @@ std::string FilePath(const std::string& programFolder) {
   return ConfigFolder(programFolder) + std::string(kConfigFileName);
 }
 
-// The whole file, or nothing when it is missing, not a plain file, unreadable or oversized.
-std::optional<std::string> ReadSmallFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text(kMaxConfigBytes + 1, '\0');
-  file.read(text.data(), std::streamsize(text.size()));
-  if (file.bad()) return std::nullopt;
-  const auto count = std::size_t(file.gcount());
-  if (count > kMaxConfigBytes) return std::nullopt;
-  text.resize(count);
-  return text;
+// The configuration's text: a longer file is read only as far as the format's limit, up to its
+// last whole line, so the settings in it still count.
+FileReadResult ReadConfigFile(const std::string& path) {
+  FileReadResult file = ReadFilePrefix(path, kMaxConfigBytes);
+  if (file.cut) {
+    const auto lastLineEnd = std::find(file.bytes.rbegin(), file.bytes.rend(), uint8_t('\n'));
+    file.bytes.erase(lastLineEnd.base(), file.bytes.end());
+  }
+  return file;
+}
+
+std::string_view TextOf(const FileReadResult& file) {
+  if (!file) return {};
+  return std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
 }
 
 }  // namespace
@@ -280,18 +284,31 @@ std::string UpdateConfigText(std::string_view oldText, const Config& config) {
 }
 
 Config ReadConfig(const std::string& programFolder) {
-  const auto text = ReadSmallFile(FilePath(programFolder));
-  return ParseConfig(text ? std::string_view(*text) : std::string_view(), programFolder);
+  const std::string path = FilePath(programFolder);
+  const FileReadResult file = ReadConfigFile(path);
+  if (file.cut)
+    std::fprintf(stderr, "Quarrion: %s is larger than %zu bytes; only its first %zu bytes were read.\n", path.c_str(),
+                 kMaxConfigBytes, kMaxConfigBytes);
+  else if (!file && file.error != ENOENT)
+    std::fprintf(stderr, "Quarrion: %s cannot be read (%s); the settings start from their defaults.\n", path.c_str(),
+                 file.Reason().c_str());
+  return ParseConfig(TextOf(file), programFolder);
 }
 
 bool WriteConfig(const std::string& programFolder, const Config& config) {
   const std::string path = FilePath(programFolder);
-  const auto old = ReadSmallFile(path);
+  const FileReadResult old = ReadConfigFile(path);
+  // a file that was not read whole is not ours to rewrite: its lines would be lost
+  if (old.cut || (!old && old.error != ENOENT)) {
+    std::fprintf(stderr, "Quarrion: %s is left as it is (%s); the settings of this run are not saved.\n", path.c_str(),
+                 old.cut ? "it is larger than a configuration may be" : old.Reason().c_str());
+    return false;
+  }
   Config stored = config;
   for (std::string* pack : {&stored.graph24Path, &stored.graph32Path, &stored.graph40Path, &stored.fontsPath,
                             &stored.soundsPath, &stored.musicPath})
     *pack = StoredPackPath(*pack, programFolder);
-  const std::string text = UpdateConfigText(old ? std::string_view(*old) : std::string_view(), stored);
+  const std::string text = UpdateConfigText(TextOf(old), stored);
 
   return bool(WriteFileSafely(path, text));
 }

@@ -48,12 +48,14 @@ Config ParseConfig(std::string_view text, const std::string& programFolder);
 // added in table order. An empty old text gives a fresh file.
 std::string UpdateConfigText(std::string_view oldText, const Config& config);
 
-// Reads "Quarrion.ini" in ConfigFolder(programFolder); a missing, unreadable or oversized file gives the defaults.
+// Reads "Quarrion.ini" in ConfigFolder(programFolder); a missing or unreadable file gives the defaults, and
+// of an oversized one the settings within its first MiB count. Standard error says when a file was not read whole.
 Config ReadConfig(const std::string& programFolder);
 
 // Writes "Quarrion.ini" in ConfigFolder(programFolder) through a temporary file renamed over the old one, so a
 // failed write leaves the old file whole; packs inside the data folder are written relative to it.
-// False when the file could not be written.
+// False when the file could not be written, and when the file there could not be read whole (too large,
+// not a regular file, unreadable): such a file is left as it is and standard error says so.
 bool WriteConfig(const std::string& programFolder, const Config& config);
 
 }  // namespace quarrion

@@ -7,11 +7,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "app/sound_font.h"
+#include "core/regular_file.h"
 
 namespace quarrion {
 namespace {
@@ -247,11 +246,20 @@ bool SdlMidiPlayer::Open() {
   }
   playing_ = false;
   pausedPosition_ = 0;
-  std::ifstream in(fileName_, std::ios::binary);
-  if (!in) return false;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-  lengthMs_ = MidiFileLengthMs(bytes);
-  if (lengthMs_ <= 0) return false;
+  // read once, as a regular file of a tune's size: a folder, a FIFO or a device named as the tune
+  // means no music, never a hang or an end of the program
+  FileReadResult file = ReadRegularFile(fileName_, kMaxTuneBytes);
+  if (!file) {
+    std::fprintf(stderr, "Quarrion: the tune \"%s\" cannot be opened (%s), so there is no music.\n", fileName_.c_str(),
+                 file.Reason().c_str());
+    return false;
+  }
+  tune_ = std::move(file.bytes);
+  lengthMs_ = MidiFileLengthMs(tune_);
+  if (lengthMs_ <= 0) {
+    std::fprintf(stderr, "Quarrion: \"%s\" is not a MIDI tune, so there is no music.\n", fileName_.c_str());
+    return false;
+  }
   // without an audio device the tune still counts as open: its length and position still run
   if (!audioOpen) return true;
   // a tune that cannot sound stays off, and the log says why
@@ -262,7 +270,8 @@ bool SdlMidiPlayer::Open() {
     return false;
   }
   Mix_SetSoundFonts(font.path.c_str());
-  music_ = Mix_LoadMUS(fileName_.c_str());
+  // the bytes already read and checked, not the file again: it may have changed since
+  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(tune_.data(), int(tune_.size())), 1);
   if (music_ == nullptr) {
     std::fprintf(stderr, "Quarrion: the tune \"%s\" cannot be played with the SoundFont \"%s\": %s\n",
                  fileName_.c_str(), font.path.c_str(), Mix_GetError());

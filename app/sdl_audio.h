@@ -63,6 +63,7 @@ class SdlMidiPlayer : public MidiPlayer {
 
  private:
   std::string fileName_;
+  std::vector<uint8_t> tune_;  // the file as read by Open, which the mixer plays from
   std::string soundFont_;
   Mix_Music* music_ = nullptr;
   std::function<void()> notify_;
@@ -71,6 +72,9 @@ class SdlMidiPlayer : public MidiPlayer {
   int64_t pausedPosition_ = 0;
   bool playing_ = false;
 };
+
+// Far beyond any tune; a larger file is not opened as one.
+inline constexpr std::size_t kMaxTuneBytes = std::size_t(16) << 20;
 
 // Length of a standard MIDI file in milliseconds, following its tempo changes; 0 if unreadable.
 int64_t MidiFileLengthMs(const std::vector<uint8_t>& bytes);

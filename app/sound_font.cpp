@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "core/regular_file.h"
 
 namespace quarrion {
 namespace {
@@ -73,12 +74,10 @@ std::vector<std::string> SoundFontFolders() {
 }
 
 bool IsSoundFont(const std::string& path) {
-  std::error_code error;
-  if (path.empty() || !fs::is_regular_file(path, error)) return false;
-  std::ifstream file(path, std::ios::binary);
-  char head[12] = {};
-  if (!file.read(head, sizeof head)) return false;
-  return std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
+  // only its head is read, and only of a regular file: a FIFO named here must not hang the start
+  const FileReadResult file = ReadFilePrefix(path, 12);
+  if (!file || file.bytes.size() < 12) return false;
+  return std::memcmp(file.bytes.data(), "RIFF", 4) == 0 && std::memcmp(file.bytes.data() + 8, "sfbk", 4) == 0;
 }
 
 SoundFontChoice FindSoundFont(const std::string& configured, const std::vector<std::string>& folders) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/regular_file.h"
+
 namespace quarrion {
 
 bool PatternRect(const ImageItem& item, int pattern, Rect& source) {
@@ -99,7 +101,7 @@ void ScriptedInput::Poll() {
 }
 
 bool RecordingMidiPlayer::Open() {
-  open_ = !fileName_.empty() && std::ifstream(fileName_, std::ios::binary).good();
+  open_ = bool(ReadFilePrefix(fileName_, 4));  // a regular file that can be read, as the real player needs
   return open_;
 }
 

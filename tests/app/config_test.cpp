@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -148,15 +149,35 @@ TEST_F(ConfigFileTest, RandomBytesNeverCrashAndAlwaysGiveAcceptedValues) {
   }
 }
 
-TEST_F(ConfigFileTest, UnreadableOrOversizedFilesGiveTheDefaults) {
+TEST_F(ConfigFileTest, UnreadableFilesGiveTheDefaultsAndAreNeverReplaced) {
   fs::create_directory(folder_ + "Quarrion.ini");
   ExpectSame(ReadConfig(folder_), DefaultConfig(folder_));
+  EXPECT_FALSE(WriteConfig(folder_, DefaultConfig(folder_)));
+  EXPECT_TRUE(fs::is_directory(folder_ + "Quarrion.ini"));
   fs::remove(folder_ + "Quarrion.ini");
 
-  std::string huge(3 << 20, '\n');
-  huge.replace(0, 17, "[Config]\nZoom=2\n\n");
-  WriteIni(huge);
+  // a FIFO nobody writes to: neither the start nor the close may wait for it
+  ASSERT_EQ(mkfifo((folder_ + "Quarrion.ini").c_str(), 0600), 0);
   ExpectSame(ReadConfig(folder_), DefaultConfig(folder_));
+  EXPECT_FALSE(WriteConfig(folder_, DefaultConfig(folder_)));
+  EXPECT_TRUE(fs::is_fifo(folder_ + "Quarrion.ini"));
+}
+
+// Over the size limit: what fits is read, and the file, not read whole, is kept at close.
+TEST_F(ConfigFileTest, AnOversizedFileCountsAsFarAsItFitsAndIsKept) {
+  std::string huge = "[Config]\nSpeed=3\nZoom=2\nLanguage=1\n" + std::string(3 << 20, '\n') + "[Data]\nMusic=/x.mid\n";
+  WriteIni(huge);
+  const Config read = ReadConfig(folder_);
+  EXPECT_EQ(read.speed, 3);
+  EXPECT_EQ(read.zoom, 2);
+  EXPECT_EQ(read.language, 1);
+  EXPECT_EQ(read.musicPath, DefaultConfig(folder_).musicPath) << "what lies past the limit is not read";
+  EXPECT_FALSE(WriteConfig(folder_, DefaultConfig(folder_)));
+  EXPECT_EQ(ReadIni(), huge);
+
+  // a line cut by the limit is not read as a shorter value
+  WriteIni("[Config]\n" + std::string((1 << 20) - 17, ';') + "\nSpeed=123456789\n");  // the limit falls after "Speed=1"
+  EXPECT_EQ(ReadConfig(folder_).speed, DefaultConfig(folder_).speed);
 }
 
 Config Unusual(const std::string& folder) {
