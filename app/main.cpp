@@ -9,6 +9,7 @@
 
 #include "app/quarrion_form.h"
 #include "app/sdl_audio.h"
+#include "app/stop_signals.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   int result = 1;
+  quarrion::LeaveStopSignalsToTheWindow();
   {
     quarrion::TQuarrionForm form(ProgramFolder(argv[0]), arguments);
+    quarrion::StopSignals stopSignals([&form](int) { form.CloseWithoutQuestions(); });
     if (!form.Creation()) return 1;  // a default pack is missing: nothing can be shown
     form.CreateDialogs();
     form.show();

@@ -279,14 +279,19 @@ void TQuarrionForm::SetLanguage(int language) {
   ApplyLanguage();
 }
 
-bool TQuarrionForm::LoadCaveSetAtStartup(const std::string& given) {
+bool TQuarrionForm::LoadCaveSetAtStartup(const std::string& given, bool reportRefusal) {
   if (given.empty()) return false;
   // kept absolute: the next start may come from another folder
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(given, error);
   const std::string path = error ? given : absolute.lexically_normal().string();
-  if (!ReadCaveSetFile(path, game->caves)) return false;
+  const CaveSetReadResult read = ReadCaveSetFile(path, game->caves);
+  if (!read) {
+    if (reportRefusal) NoteRefusedCaveSet(path, read);
+    return false;
+  }
   game->caveSet.caveSetFileName = path;
+  game->caveSet.fileIdentity = read.identity;
   Action("GameMenu_Start")->setEnabled(true);
   quarrion::ReturnToTitle(*game);
   Action("GameMenu_Stop")->setEnabled(true);
@@ -326,9 +331,13 @@ bool TQuarrionForm::Creation() {
   if (!LoadSoundListOrDefault(config_.soundsPath, defaults.soundsPath, waves)) return false;
 
   // the bundled set, when installed, is played from the player's own copy
-  bool loaded = arguments_.size() == 1 && LoadCaveSetAtStartup(PlayableCaveSetPath(arguments_[0], programFolder_));
-  if (!loaded) loaded = LoadCaveSetAtStartup(PlayableCaveSetPath(config_.lastCaveSetPath, programFolder_));
-  if (!loaded) loaded = LoadCaveSetAtStartup(DefaultCaveSetPath(programFolder_));
+  bool loaded = arguments_.size() == 1 && LoadCaveSetAtStartup(PlayableCaveSetPath(arguments_[0], programFolder_), true);
+  if (!loaded) {
+    loaded = LoadCaveSetAtStartup(PlayableCaveSetPath(config_.lastCaveSetPath, programFolder_), true);
+    // a refused set stays the one to open next time, until the player opens another
+    openLineKept_ = !loaded && !config_.lastCaveSetPath.empty();
+  }
+  if (!loaded) loaded = LoadCaveSetAtStartup(DefaultCaveSetPath(programFolder_), false);
 
   midi.SetFileName(config_.musicPath);
   midi.SetSoundFont(config_.soundFont);
@@ -356,6 +365,7 @@ bool TQuarrionForm::Creation() {
           [this](Qt::ApplicationState state) { FocusChanged(state == Qt::ApplicationActive); });
   midiService_.start();
   frameTimer.SetEnabled(true);
+  ShowStartupNotes();
   RunScript();
   return true;
 }
@@ -498,12 +508,7 @@ void TQuarrionForm::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TQuarrionForm::closeEvent(QCloseEvent* event) {
-  // every setting as it is in force now
-  config_.soundOff = Shell().muted;
-  config_.zoom = uint8_t(ZoomInForce());
-  config_.responsiveTaps = input.ResponsiveTaps() ? 1 : 0;
-  config_.lastCaveSetPath = game->caveSet.caveSetFileName;
-  WriteConfig(programFolder_, config_);  // written whatever the answer below
+  WriteSettings();  // written whatever the answer below
   if (game->play.editorActive && game->caveSet.cavesModified) {
     const SaveAnswer answer = AskSaveChanges();
     if (answer == SaveAnswer::Cancel) {

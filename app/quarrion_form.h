@@ -16,6 +16,7 @@
 #include "app/qt_media.h"
 #include "app/sdl_audio.h"
 #include "core/cave_set_commands.h"
+#include "core/cave_set_file.h"
 #include "editor/drawing_tools.h"
 #include "editor/editor_state.h"
 #include "view/key_commands.h"
@@ -65,6 +66,9 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   // Creates the dialogs, after the main window as the program entry does.
   void CreateDialogs();
   TCustomGameForm* CustomGameForm() const { return customForm_; }
+  // A stop signal: the settings are written and unsaved editor changes kept aside, then the
+  // program ends without a question.
+  void CloseWithoutQuestions();
 
   GameState& Game() { return *game; }
   EditorState& EditorModel() { return *editor_; }
@@ -175,6 +179,7 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   std::optional<std::string> ChooseFileToOpen(const std::string& initialFolder) override;
   std::optional<std::string> ChooseFileToSave(const std::string& initialFolder) override;
   SaveAnswer AskSaveChanges() override;
+  bool AskReplaceChangedFile(const std::string& path) override;
   void ShowWriteFailure(const std::string& path, const FileWriteResult& failure) override;
 
   // menus and texts
@@ -187,7 +192,15 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   // The zoom as drawn: an unknown one draws as zoom 0.
   int ZoomInForce() const { return view.zoom <= 2 ? view.zoom : 0; }
   void ShowFrame();
-  bool LoadCaveSetAtStartup(const std::string& path);
+  // reportRefusal: a refused file is named to the player once the window shows.
+  bool LoadCaveSetAtStartup(const std::string& path, bool reportRefusal);
+  void NoteRefusedCaveSet(const std::string& path, const CaveSetReadResult& read);
+  // The refused sets and the changes a stopped run kept, each in a box that does not block play.
+  void ShowStartupNotes();
+  void OfferKeptChanges();
+  void RestoreKeptChanges();
+  // Every setting as it is in force now into Quarrion.ini.
+  void WriteSettings();
   void MusicNotify();
   CaveSetCommandContext CaveSetContext();
   void RunScript();
@@ -195,6 +208,8 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   std::string programFolder_;
   std::vector<std::string> arguments_;
   Config config_;
+  std::vector<std::string> refusedSets_;  // what start-up could not open, said once
+  bool openLineKept_ = false;             // Open= names a refused set: kept until another is opened
   std::unique_ptr<EditorState> editor_ = std::make_unique<EditorState>();
   std::unique_ptr<EditorPanelControls> panel_;  // the widgets themselves belong to the client area
   SolveCheck* solveCheck_ = nullptr;            // a child of the window

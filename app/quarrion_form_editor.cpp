@@ -203,7 +203,8 @@ void TQuarrionForm::LeaveEditor() {
       case SaveAnswer::No:
         set.cavesModified = 0;
         // the set in play is the one on disk again; a file that cannot be read leaves it as it is
-        if (!set.caveSetFileName.empty()) ReadCaveSetFile(set.caveSetFileName, game->caves);
+        if (const CaveSetReadResult read = ReadCaveSetFile(set.caveSetFileName, game->caves))
+          set.fileIdentity = read.identity;
         break;
     }
   }
@@ -397,6 +398,7 @@ void TQuarrionForm::RunCaveSetCommand(void (*command)(CaveSetCommandContext&), b
   } else if (modifiedBefore && !game->caveSet.cavesModified) {
     NoteSetSavedOrChanged(*editor_);
   }
+  if (game->caveSet.caveSetFileName != fileBefore) openLineKept_ = false;  // the player chose another set
   UpdateUndoActions();
 }
 

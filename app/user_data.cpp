@@ -111,6 +111,13 @@ std::string UnpackFolder(const std::string& programFolder) {
   return user.empty() ? besides : user + "Unpack";
 }
 
+std::string RecoveryFolder(const std::string& programFolder) {
+  const std::string besides = WithSlash(programFolder) + "Recovery";
+  if (KeepsFilesBesideProgram(programFolder)) return besides;
+  const std::string user = UserDataFolder();
+  return user.empty() ? besides : user + "Recovery";
+}
+
 std::string NewPacksFolder(const std::string& programFolder) {
   const std::string besides = DataFolder(programFolder) + "data";
   if (KeepsFilesBesideProgram(programFolder)) return besides;

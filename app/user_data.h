@@ -43,6 +43,10 @@ std::string LevelsFolder(const std::string& programFolder);
 // else UserDataFolder()/Unpack.
 std::string UnpackFolder(const std::string& programFolder);
 
+// Where unsaved editor changes are kept when the game is stopped by a signal: "Recovery" beside
+// the program when it keeps its files there, else UserDataFolder()/Recovery.
+std::string RecoveryFolder(const std::string& programFolder);
+
 // Where new packs are saved by default: the data folder's "data" beside the program when the
 // program folder can be written, else UserDataFolder()/Packs (made when missing).
 std::string NewPacksFolder(const std::string& programFolder);

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 PackResult Failure(std::string message) { return PackResult{false, 0, std::move(message), 0, {}}; }
 
 PackResult WriteFailure(const std::string& path, int error) {
-  PackResult result = Failure(path + ": " + FileWriteResult{error, {}}.Reason());
+  PackResult result = Failure(path + ": " + FileErrorText(error));
   result.writeError = error;
   result.writePath = path;
   return result;
