@@ -22,10 +22,18 @@ struct FileWriteResult {
   std::string Reason() const;
 };
 
+// Follow: a link is the file it points to. Refuse: the path must name a regular file or nothing,
+// for writing into a folder others can plant links in; a link there is never followed.
+enum class LinkHandling { Follow, Refuse };
+
 // Writes all bytes to path, replacing the file it names. A symbolic link is followed, so the file it
 // points to is replaced and the link stays. An existing file keeps its permissions; a read-only one is
-// refused (EACCES) and a folder too (EISDIR), as an overwrite in place would be.
-FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes);
+// refused (EACCES) and a folder too (EISDIR), as an overwrite in place would be. With
+// LinkHandling::Refuse, a link or anything else that is not a regular file fails at the step
+// kNotRegularStep (ELOOP for a link, EEXIST otherwise) and stays as it was.
+FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes,
+                                LinkHandling links = LinkHandling::Follow);
+constexpr const char* kNotRegularStep = "not a regular file";
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view text);
 
 // The system calls under the writer. Tests swap in their own to make any one of them fail.
