@@ -20,6 +20,10 @@ constexpr std::string_view kSoundResourceName = "DelphiXWaveCollection";
 constexpr std::string_view kImageListClass = "TPictureCollectionComponent";
 constexpr std::string_view kSoundListClass = "TWaveCollectionComponent";
 
+// Larger than any pack a game needs: the readers refuse a bigger file before reading it, and the
+// writers refuse to make one.
+constexpr std::size_t kMaxPackBytes = std::size_t(512) << 20;
+
 // Empty the list, then fill it from the pack image; on failure the list may be partly filled.
 bool ParseImagePack(std::span<const uint8_t> bytes, ImageListData& list, std::string* error = nullptr);
 bool ParseSoundPack(std::span<const uint8_t> bytes, SoundListData& list, std::string* error = nullptr);
