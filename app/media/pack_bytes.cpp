@@ -265,10 +265,15 @@ bool PackWriter::AddEncoded(std::span<const uint8_t> item) {
     refusedSize_ = FinishedSize() + item.size();
     return false;
   }
-  // grown by hand, room for the ends included: doubling near the limit could take twice the
-  // memory the pack may ever need
+  // grown by hand, room for the ends included. A large pack under a limit takes the room for the
+  // whole limit at once: copied into doubled room it would need twice its size while it moves.
   const std::size_t size = FinishedSize() + item.size();
-  if (size > w_.Capacity()) w_.Reserve(std::min(std::max(size, 2 * w_.Capacity()), std::max(size, maxBytes_)));
+  if (size > w_.Capacity()) {
+    constexpr std::size_t kDoubleUpTo = std::size_t(64) << 20;
+    const std::size_t room = std::max(size, 2 * w_.Capacity());
+    w_.Reserve(room > kDoubleUpTo && maxBytes_ != std::numeric_limits<std::size_t>::max() ? maxBytes_
+                                                                                          : std::min(room, maxBytes_));
+  }
   w_.Raw(item);
   return true;
 }
