@@ -122,15 +122,18 @@ const FileSystemCalls& RealFileSystemCalls() { return kRealCalls; }
 
 void SetFileSystemCalls(const FileSystemCalls* replacement) { calls = replacement != nullptr ? replacement : &kRealCalls; }
 
-FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes) {
+FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes, LinkHandling links) {
   if (path.empty()) return Failed(ENOENT, "name");
   std::string target = path;
-  if (!FollowLinks(target)) return Failed(errno, "follow link");
+  const bool follow = links == LinkHandling::Follow;
+  if (follow && !FollowLinks(target)) return Failed(errno, "follow link");
 
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
+  // not following, the entry itself is looked at: the rename replaces it and never follows it
+  const bool exists = (follow ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old)) == 0;
+  if (exists && S_ISLNK(old.st_mode)) return Failed(ELOOP, kNotRegularStep);
   if (exists && S_ISDIR(old.st_mode)) return Failed(EISDIR, "create");
-  if (exists && !S_ISREG(old.st_mode)) return Failed(kNotRegularFileError, "create");
+  if (exists && !S_ISREG(old.st_mode)) return Failed(kNotRegularFileError, kNotRegularStep);
   // a read-only file stays as it is, as a write in place would leave it
   if (exists && (old.st_mode & S_IWUSR) == 0) return Failed(EACCES, "create");
   const mode_t mode = exists ? mode_t(old.st_mode & 07777) : NewFileMode();

@@ -25,11 +25,19 @@ struct FileWriteResult {
   std::string Reason() const { return FileErrorText(error); }
 };
 
+// Follow: a link is the file it points to. Refuse: the path must name a regular file or nothing,
+// for writing into a folder others can plant links in; a link there is never followed.
+enum class LinkHandling { Follow, Refuse };
+
 // Writes all bytes to path, replacing the file it names. A symbolic link is followed, so the file it
 // points to is replaced and the link stays. An existing file keeps its permissions; a read-only one is
 // refused (EACCES), a folder too (EISDIR), as an overwrite in place would be, and so is anything else
 // that is not a regular file (a FIFO, a device: kNotRegularFileError), which a rename would destroy.
-FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes);
+// With LinkHandling::Refuse, a link fails too (ELOOP), at the step kNotRegularStep like anything
+// else that is not a regular file, and stays as it was.
+FileWriteResult WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes,
+                                LinkHandling links = LinkHandling::Follow);
+constexpr const char* kNotRegularStep = "not a regular file";
 FileWriteResult WriteFileSafely(const std::string& path, std::string_view text);
 
 // The system calls under the writer. Tests swap in their own to make any one of them fail.

@@ -100,6 +100,8 @@ class ByteWriter {
   }
 
   std::size_t Size() const { return bytes_.size(); }
+  std::size_t Capacity() const { return bytes_.capacity(); }
+  void Reserve(std::size_t size) { bytes_.reserve(size); }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
   std::vector<uint8_t> Release() { return std::move(bytes_); }
 

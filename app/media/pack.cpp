@@ -1,21 +1,14 @@
 #include "app/media/pack.h"
 
-#include <filesystem>
-#include <fstream>
 #include <span>
-#include <system_error>
 #include <vector>
 
+#include "app/media/media_file.h"
 #include "app/media/pack_bytes.h"
 #include "core/safe_file.h"
 
 namespace quarrion {
 namespace {
-
-namespace fs = std::filesystem;
-
-// Larger than any pack a game needs; a bigger file is refused before it is read.
-constexpr std::uintmax_t kMaxPackBytes = std::uintmax_t(512) << 20;
 
 bool Fail(std::string* error, const std::string& message) {
   if (error != nullptr) *error = message;
@@ -23,19 +16,15 @@ bool Fail(std::string* error, const std::string& message) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string* error) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return Fail(error, "no such file: " + path);
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec) return Fail(error, "cannot read " + path);
-  if (size > kMaxPackBytes) return Fail(error, path + " is too large for a pack");
-  std::ifstream in(path, std::ios::binary);
-  bytes.resize(std::size_t(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!in || in.gcount() != std::streamsize(bytes.size())) return Fail(error, "cannot read " + path);
-  return true;
+  std::string reason;
+  return ReadMediaFile(path, kMaxPackBytes, bytes, reason) || Fail(error, reason);
 }
 
 bool WritePackFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  // a pack the readers would refuse is not worth writing
+  if (bytes.size() > kMaxPackBytes)
+    return Fail(error, path + ": the list would make a pack of " + SizeText(bytes.size()) + ", more than the " +
+                           SizeText(kMaxPackBytes) + " a pack may hold; no pack written");
   const FileWriteResult result = WriteFileSafely(path, std::span<const uint8_t>(bytes));
   return result ? true : Fail(error, path + ": " + result.Reason());
 }

@@ -1,10 +1,11 @@
 #include "app/media/pack_bytes.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "app/media/bmp.h"
-#include "app/media/property_stream.h"
 #include "app/media/wav.h"
 
 namespace quarrion {
@@ -255,51 +256,88 @@ bool ParseSoundPack(std::span<const uint8_t> bytes, SoundListData& list, std::st
   return ok;
 }
 
-std::vector<uint8_t> BuildImagePack(const ImageListData& list) {
-  PropertyWriter w;
-  BeginStream(w, kImageResourceName, kImageListClass);
-  ByteWriter table;
-  for (const uint32_t entry : list.colorTable) table.U32(entry);
-  w.Binary("List.ColorTable", table.Bytes());
-  w.BeginCollection("List");
-  for (const ImageItem& item : list.items) {
-    w.Tag(ValueTag::List);
-    if (!item.name.empty()) w.String("Name", item.name);
-    w.Integer("PatternHeight", item.patternHeight);
-    w.Integer("PatternWidth", item.patternWidth);
-    if (!item.bitmap.Empty()) w.Binary("Picture.Data", PictureData(item.bitmap));
-    if (item.skipHeight != 0) w.Integer("SkipHeight", item.skipHeight);
-    if (item.skipWidth != 0) w.Integer("SkipWidth", item.skipWidth);
-    w.Boolean("SystemMemory", item.systemMemory);
-    w.Boolean("Transparent", item.transparent);
-    const std::string_view name = ColorName(item.transparentColor & 0xFFFFFF);
-    if (!name.empty())
-      w.Ident("TransparentColor", name);
-    else
-      w.Integer("TransparentColor", int32_t(SwapRedBlue(item.transparentColor & 0xFFFFFF)));
-    w.EndOfList();
+PackWriter::PackWriter(std::string_view resource, std::string_view cls, std::size_t maxBytes) : maxBytes_(maxBytes) {
+  BeginStream(w_, resource, cls);
+}
+
+bool PackWriter::AddEncoded(std::span<const uint8_t> item) {
+  if (item.size() > maxBytes_ || FinishedSize() > maxBytes_ - item.size()) {
+    refusedSize_ = FinishedSize() + item.size();
+    return false;
   }
-  w.EndOfList();  // end of the collection
-  EndStream(w);
-  return w.Release();
+  // grown by hand, room for the ends included. A large pack under a limit takes the room for the
+  // whole limit at once: copied into doubled room it would need twice its size while it moves.
+  const std::size_t size = FinishedSize() + item.size();
+  if (size > w_.Capacity()) {
+    constexpr std::size_t kDoubleUpTo = std::size_t(64) << 20;
+    const std::size_t room = std::max(size, 2 * w_.Capacity());
+    w_.Reserve(room > kDoubleUpTo && maxBytes_ != std::numeric_limits<std::size_t>::max() ? maxBytes_
+                                                                                          : std::min(room, maxBytes_));
+  }
+  w_.Raw(item);
+  return true;
+}
+
+std::vector<uint8_t> PackWriter::Finish() {
+  w_.EndOfList();  // end of the collection
+  EndStream(w_);
+  return w_.Release();
+}
+
+ImagePackWriter::ImagePackWriter(const std::array<uint32_t, 256>& colorTable, std::size_t maxBytes)
+    : PackWriter(kImageResourceName, kImageListClass, maxBytes) {
+  ByteWriter table;
+  for (const uint32_t entry : colorTable) table.U32(entry);
+  w_.Binary("List.ColorTable", table.Bytes());
+  w_.BeginCollection("List");
+}
+
+bool ImagePackWriter::Add(const ImageItem& item) {
+  PropertyWriter w;
+  w.Tag(ValueTag::List);
+  if (!item.name.empty()) w.String("Name", item.name);
+  w.Integer("PatternHeight", item.patternHeight);
+  w.Integer("PatternWidth", item.patternWidth);
+  if (!item.bitmap.Empty()) w.Binary("Picture.Data", PictureData(item.bitmap));
+  if (item.skipHeight != 0) w.Integer("SkipHeight", item.skipHeight);
+  if (item.skipWidth != 0) w.Integer("SkipWidth", item.skipWidth);
+  w.Boolean("SystemMemory", item.systemMemory);
+  w.Boolean("Transparent", item.transparent);
+  const std::string_view name = ColorName(item.transparentColor & 0xFFFFFF);
+  if (!name.empty())
+    w.Ident("TransparentColor", name);
+  else
+    w.Integer("TransparentColor", int32_t(SwapRedBlue(item.transparentColor & 0xFFFFFF)));
+  w.EndOfList();
+  return AddEncoded(w.Release());
+}
+
+SoundPackWriter::SoundPackWriter(std::size_t maxBytes) : PackWriter(kSoundResourceName, kSoundListClass, maxBytes) {
+  w_.BeginCollection("List");
+}
+
+bool SoundPackWriter::Add(const SoundItem& item) {
+  PropertyWriter w;
+  w.Tag(ValueTag::List);
+  if (!item.name.empty()) w.String("Name", item.name);
+  w.Boolean("Looped", item.looped);
+  w.Integer("MaxPlayingCount", item.maxPlayingCount);
+  const std::vector<uint8_t> wave = item.wave.Empty() ? std::vector<uint8_t>{} : EncodeWav(item.wave);
+  w.Binary("Wave.WAVE", wave);
+  w.EndOfList();
+  return AddEncoded(w.Release());
+}
+
+std::vector<uint8_t> BuildImagePack(const ImageListData& list) {
+  ImagePackWriter pack(list.colorTable);
+  for (const ImageItem& item : list.items) pack.Add(item);
+  return pack.Finish();
 }
 
 std::vector<uint8_t> BuildSoundPack(const SoundListData& list) {
-  PropertyWriter w;
-  BeginStream(w, kSoundResourceName, kSoundListClass);
-  w.BeginCollection("List");
-  for (const SoundItem& item : list.items) {
-    w.Tag(ValueTag::List);
-    if (!item.name.empty()) w.String("Name", item.name);
-    w.Boolean("Looped", item.looped);
-    w.Integer("MaxPlayingCount", item.maxPlayingCount);
-    const std::vector<uint8_t> wave = item.wave.Empty() ? std::vector<uint8_t>{} : EncodeWav(item.wave);
-    w.Binary("Wave.WAVE", wave);
-    w.EndOfList();
-  }
-  w.EndOfList();
-  EndStream(w);
-  return w.Release();
+  SoundPackWriter pack;
+  for (const SoundItem& item : list.items) pack.Add(item);
+  return pack.Finish();
 }
 
 }  // namespace quarrion

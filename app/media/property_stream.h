@@ -83,6 +83,12 @@ class PropertyWriter {
   void Binary(std::string_view property, std::span<const uint8_t> value);
   void BeginCollection(std::string_view property);
 
+  // Bytes written elsewhere by another PropertyWriter, such as one item of a list.
+  void Raw(std::span<const uint8_t> bytes) { out_.Bytes(bytes); }
+  std::size_t Size() const { return out_.Size(); }
+  std::size_t Capacity() const { return out_.Capacity(); }
+  void Reserve(std::size_t size) { out_.Reserve(size); }
+
   std::vector<uint8_t> Release() { return out_.Release(); }
 
  private:
