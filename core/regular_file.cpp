@@ -80,4 +80,14 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) { 
 
 FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes) { return Read(path, maxBytes, true); }
 
+bool ReadTextFile(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error) {
+  const FileReadResult file = ReadRegularFile(path, maxBytes);
+  if (!file) {
+    error = path + ": cannot be read: " + file.Reason();
+    return false;
+  }
+  text.assign(file.bytes.begin(), file.bytes.end());
+  return true;
+}
+
 }  // namespace quarrion

@@ -48,4 +48,7 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // At most the first maxBytes of a regular file of any length; cut tells whether more followed.
 FileReadResult ReadFilePrefix(const std::string& path, std::size_t maxBytes);
 
+// A text file of at most maxBytes for the command-line tools; false with "PATH: reason" in error.
+bool ReadTextFile(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error);
+
 }  // namespace quarrion

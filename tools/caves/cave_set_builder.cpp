@@ -4,19 +4,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/regular_file.h"
+
 namespace quarrion {
+
+// far beyond any cave written by hand
+constexpr std::size_t kMaxCaveTextBytes = std::size_t(4) << 20;
 
 std::vector<CaveText> ReadCaveTexts(const std::vector<std::string>& paths, std::vector<std::string>& errors) {
   std::vector<CaveText> texts;
   for (const std::string& path : paths) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      errors.push_back(path + ": cannot be read");
+    std::string text;
+    std::string error;
+    if (!ReadTextFile(path, kMaxCaveTextBytes, text, error)) {
+      errors.push_back(error);
       continue;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (auto cave = ParseCaveText(path, text.str(), errors)) texts.push_back(std::move(*cave));
+    if (auto cave = ParseCaveText(path, text, errors)) texts.push_back(std::move(*cave));
   }
   return texts;
 }

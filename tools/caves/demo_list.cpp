@@ -5,8 +5,12 @@
 
 #include "solver/demo_from_solution.h"
 #include "tools/solve/solution_file.h"
+#include "core/regular_file.h"
 
 namespace quarrion {
+
+// far beyond any cave written by hand
+constexpr std::size_t kMaxCaveTextBytes = std::size_t(4) << 20;
 
 std::array<int, kCaveCount> ParseDemoList(const std::string& name, const std::string& text,
                                           std::vector<std::string>& errors) {
@@ -37,14 +41,13 @@ std::array<int, kCaveCount> ParseDemoList(const std::string& name, const std::st
 
 void RecordListedDemos(const std::string& demosPath, const std::string& solutionsPath, CaveSet& caves,
                        std::vector<std::string>& errors) {
-  std::ifstream in(demosPath, std::ios::binary);
-  if (!in) {
-    errors.push_back(demosPath + ": cannot be read");
+  std::string text;
+  std::string error;
+  if (!ReadTextFile(demosPath, kMaxCaveTextBytes, text, error)) {
+    errors.push_back(error);
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  const std::array<int, kCaveCount> levels = ParseDemoList(demosPath, text.str(), errors);
+  const std::array<int, kCaveCount> levels = ParseDemoList(demosPath, text, errors);
   Solutions solutions;
   if (!ReadSolutions(solutionsPath, solutions, errors)) return;
   for (int cave = 0; cave < kCaveCount; ++cave) {

@@ -4,8 +4,12 @@
 #include <sstream>
 
 #include "solver/level_play.h"
+#include "core/regular_file.h"
 
 namespace quarrion {
+
+// far beyond the routes of a whole set
+constexpr std::size_t kMaxSolutionFileBytes = std::size_t(16) << 20;
 
 std::string LevelName(int cave, int level) {
   return std::string(1, char('A' + cave)) + char('1' + level);
@@ -52,14 +56,13 @@ bool ParseSolutions(const std::string& name, const std::string& text, Solutions&
 }
 
 bool ReadSolutions(const std::string& path, Solutions& solutions, std::vector<std::string>& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back(path + ": cannot be read");
+  std::string text;
+  std::string error;
+  if (!ReadTextFile(path, kMaxSolutionFileBytes, text, error)) {
+    errors.push_back(error);
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseSolutions(path, text.str(), solutions, errors);
+  return ParseSolutions(path, text, solutions, errors);
 }
 
 }  // namespace quarrion
