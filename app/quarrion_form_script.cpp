@@ -82,9 +82,18 @@ bool CloseFront() {
 // Ends the program whatever stands in the way: every question asked on the way out is answered
 // no (a script never saves the player's caves unasked) and any other dialog or popup is closed.
 void QuitAnsweringEverything() {
+  constexpr int kQuitTicks = 500;  // ten seconds of answers and closes
   auto* ticker = new QTimer(qApp);
   auto inQuit = std::make_shared<bool>(false);
-  const auto tick = [inQuit] {
+  auto ticks = std::make_shared<int>(0);
+  const auto tick = [inQuit, ticks] {
+    // a dialog that will not go ends the loops all the same, and says so: the run must end
+    if (++*ticks == kQuitTicks) {
+      const QWidget* front = QApplication::activeModalWidget();
+      qWarning("quarrion script: quit: %s would not close", front != nullptr ? front->metaObject()->className() : "the window");
+      QCoreApplication::exit(0);
+      return;
+    }
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) {
       auto* box = qobject_cast<QMessageBox*>(FrontDialog());
       QAbstractButton* no = box != nullptr ? box->button(QMessageBox::No) : nullptr;
@@ -178,7 +187,11 @@ void TQuarrionForm::RunScript() {
       // the window behind a dialog takes no commands from a person, nor from a script
       const auto windowStep = [this, thenRest, line](std::function<void()> act) {
         thenRest([line, act = std::move(act)] {
-          if (QApplication::activeModalWidget() != nullptr) return Complain(line, "a dialog is in front");
+          if (QWidget* front = QApplication::activeModalWidget()) {
+            qWarning("quarrion script: %s: %s %s is in front", qUtf8Printable(line), front->metaObject()->className(),
+                     qUtf8Printable(front->objectName()));
+            return;
+          }
           act();
         });
       };
