@@ -94,10 +94,11 @@ while elapsed < seconds * 1000:
         steps.append(f"answer {rng.choice(answers)}")
     elif roll < 0.97:
         steps.append("close")
-    elif roll < 0.99:
+    elif roll < 0.998:
         steps.append(rng.choice(["maximize", f"resize {rng.randrange(300, 1100)} {rng.randrange(200, 800)}"]))
     else:
-        steps.append("menu GameMenu_Exit")  # outside the editor this ends the run early, as it should
+        # the window's own close, which ends the run early outside the editor
+        steps.append(rng.choice(["menu GameMenu_CavesEditor", "menu GameMenu_Exit"]))
     pause = rng.choice([0, 0, 30, 80, 150, 300, 600, 1200])
     if pause:
         steps.append(f"wait {pause}")
@@ -117,13 +118,25 @@ run_one() {
   cp -r "$build/bin/Levels" "$work/game/Levels"
   local script
   script=$(make_script "$runSeed")
-  QUARRION_SCRIPT="$script" timeout -k 10 $((runSeconds + graceSeconds)) \
-    "$work/game/quarrion" "$work/caves/Quarrion.qcv" > "$log" 2>&1 || status=$?
+  QUARRION_SCRIPT="$script" "$work/game/quarrion" "$work/caves/Quarrion.qcv" > "$log" 2>&1 &
+  local game=$! deadline=$((SECONDS + runSeconds + graceSeconds)) hung=0
+  while kill -0 "$game" 2> /dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 1; done
+  if kill -0 "$game" 2> /dev/null; then
+    hung=1
+    # where it stands, for the report; then it goes
+    if command -v gdb > /dev/null; then
+      gdb -p "$game" -batch -ex "thread apply all bt" >> "$log" 2>&1 || true
+    fi
+    kill -9 "$game" 2> /dev/null || true
+  fi
+  wait "$game" || status=$?
   local why=""
-  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+  if [ "$hung" -eq 1 ]; then
     why="hung (killed after $((runSeconds + graceSeconds)) s)"
   elif grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitizer" "$log"; then
     why="sanitizer report"
+  elif grep -q "quarrion script: quit:" "$log"; then
+    why="a dialog would not close at quit"
   elif [ "$status" -ne 0 ]; then
     why="exit status $status"
   fi
