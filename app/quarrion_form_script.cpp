@@ -103,8 +103,12 @@ void QuitAnsweringEverything() {
     }
     if (*inQuit) return;  // the close it sent is still being answered, further down the stack
     *inQuit = true;
-    QApplication::quit();
-    *inQuit = false;
+    // posted, not called: a question the close asks runs a loop inside this call, and a timer
+    // never fires again while its own timeout is still running
+    QTimer::singleShot(0, qApp, [inQuit] {
+      QApplication::quit();
+      *inQuit = false;
+    });
   };
   QObject::connect(ticker, &QTimer::timeout, ticker, tick);
   ticker->start(20);

@@ -118,6 +118,14 @@ TEST_F(ScriptDialogsTest, TheSaveQuestionAnsweredYesSavesAndTheRunEnds) {
   EXPECT_NE(Bytes(caves_), before_) << "the question was never asked, or yes did not save";
 }
 
+TEST_F(ScriptDialogsTest, QuitPastAnotherDialogStillAnswersTheSaveQuestion) {
+  // the speed dialog is closed first; the save question comes only at the second try
+  ASSERT_TRUE(Run(kEditorChanged + "key S; wait 800; quit")) << "the save question held the run\n" << log_;
+  EXPECT_EQ(exitCode_, 0) << log_;
+  EXPECT_FALSE(ScriptComplained()) << log_;
+  EXPECT_EQ(Bytes(caves_), before_);
+}
+
 TEST_F(ScriptDialogsTest, QuitWhileTheSaveQuestionIsOpenEndsWithoutSaving) {
   ASSERT_TRUE(Run(kEditorChanged + "menu GameMenu_Exit; wait 800; quit")) << log_;
   EXPECT_EQ(exitCode_, 0) << log_;
