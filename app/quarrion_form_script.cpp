@@ -90,7 +90,8 @@ void QuitAnsweringEverything() {
     // a dialog that will not go ends the loops all the same, and says so: the run must end
     if (++*ticks == kQuitTicks) {
       const QWidget* front = QApplication::activeModalWidget();
-      qWarning("quarrion script: quit: %s would not close", front != nullptr ? front->metaObject()->className() : "the window");
+      qWarning("quarrion script: quit: %s would not close",
+               front != nullptr ? front->metaObject()->className() : "the window");
       QCoreApplication::exit(0);
       return;
     }
@@ -119,12 +120,13 @@ void QuitAnsweringEverything() {
 
 // QUARRION_SCRIPT="wait 3000; key Space; hold Right; wait 800; release Right; shot /tmp/a.png; quit"
 // Also: "menu OBJECTNAME" as if clicked; "screen FILE" for the whole display; "maximize" and
-// "resize W H" for the window; in the editor "click X Y [ctrl|shift|alt]" and "point X Y" in
-// surface pixels ("right" or "middle" after them for that button), and "drag X Y X2 Y2" likewise.
-// For the dialog in front: "answer yes|no|cancel|ok" (yes and ok accept any dialog, no and cancel
-// reject it) or "answer FILE" in a file dialog, and "close" (a popup menu too). Keys go where a person's would: to the dialog or popup in
-// front, else to the window; menus, clicks and points wait for no dialog and are dropped while one
-// is open. After "quit" every question is answered no and every dialog closed, so a run ends.
+// "resize W H" for the window; in the editor "click X Y", "drag X Y X2 Y2" and "point X Y" in
+// surface pixels, with "ctrl", "shift", "alt", "right" or "middle" after them. For the dialog in
+// front: "answer yes|no|cancel|ok" (a message box's button; other dialogs take yes and ok as
+// accepted, no and cancel as rejected) or "answer FILE" in a file dialog, and "close" (a popup
+// too). Keys go where a person's would: to the dialog or popup in front, else to the window;
+// menus, clicks and points are dropped while a dialog is open. After "quit" every question is
+// answered no and every other dialog closed, so a run always ends.
 void TQuarrionForm::RunScript() {
   const QString script = QProcessEnvironment::systemEnvironment().value("QUARRION_SCRIPT");
   if (script.isEmpty()) return;
@@ -214,7 +216,8 @@ void TQuarrionForm::RunScript() {
       int modifiers = 0;
       int button = 1;
       for (const QString& word : words) {
-        modifiers |= (word == "ctrl" ? kWithCtrl : 0) | (word == "shift" ? kWithShift : 0) | (word == "alt" ? kWithAlt : 0);
+        modifiers |= (word == "ctrl" ? kWithCtrl : 0) | (word == "shift" ? kWithShift : 0) |
+                     (word == "alt" ? kWithAlt : 0);
         if (word == "right") button = 2;
         if (word == "middle") button = 3;
       }
