@@ -14,8 +14,9 @@ logs=$build/monkey-logs
 runSeconds=60
 graceSeconds=90  # start-up and the quit under the sanitizers, on a busy machine
 
+# the same configuration as the test command's sanitizer build, so the two share one build
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_SANITIZE=ON \
-  -DQUARRION_BENCHMARKS=OFF -DCMAKE_CXX_COMPILER_LAUNCHER=ccache > /dev/null
+  -DQUARRION_BENCHMARKS=OFF > /dev/null
 cmake --build "$build" -j2 --target quarrion quarrion_default_caves quarrion_default_media > /dev/null
 [ -f "$build/bin/Levels/Quarrion.qcv" ] || { echo "monkey: no bundled caves in $build/bin" >&2; exit 1; }
 
