@@ -14,13 +14,13 @@
 #include <system_error>
 #include <tuple>
 
-#include "app/config.h"
-#include "app/language.h"
+#include "app/settings/config.h"
+#include "app/texts/language.h"
 #include "app/media/media.h"
 #include "app/media/pack.h"
 #include "app/media/pack_folder.h"
-#include "app/texts.h"
-#include "app/user_data.h"
+#include "app/texts/texts.h"
+#include "app/settings/user_data.h"
 
 namespace quarrion {
 namespace {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "core/game_state.h"
 
 namespace quarrion {

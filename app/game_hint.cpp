@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/qt_media.h"
-#include "app/solve_texts.h"
+#include "app/texts/solve_texts.h"
 #include "core/game_flow.h"
 #include "core/game_phases.h"
 

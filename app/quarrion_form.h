@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
+#include "app/settings/config.h"
 #include "app/display_mode.h"
 #include "app/frame_pacing.h"
 #include "app/game_shell.h"

@@ -16,11 +16,11 @@
 
 #include "app/dialogs.h"
 #include "app/editor_panel.h"
-#include "app/editor_texts.h"
+#include "app/texts/editor_texts.h"
 #include "app/media/pack.h"
 #include "app/quarrion_form.h"
 #include "app/solve_check.h"
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "core/cave_set_file.h"
 #include "core/cave_start.h"
 #include "core/game_flow.h"

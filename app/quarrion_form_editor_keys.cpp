@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "app/editor_panel.h"
-#include "app/editor_texts.h"
+#include "app/texts/editor_texts.h"
 #include "app/quarrion_form.h"
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "editor/editor_session.h"
 
 namespace quarrion {

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "app/file_texts.h"
+#include "app/texts/file_texts.h"
 #include "app/quarrion_form.h"
-#include "app/recovery.h"
-#include "app/texts.h"
-#include "app/user_data.h"
+#include "app/settings/recovery.h"
+#include "app/texts/texts.h"
+#include "app/settings/user_data.h"
 #include "core/cave_set_file.h"
 
 namespace quarrion {

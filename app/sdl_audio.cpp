@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 
-#include "app/sound_font.h"
+#include "app/settings/sound_font.h"
 #include "core/regular_file.h"
 
 namespace quarrion {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/solve_texts.h"
+#include "app/texts/solve_texts.h"
 #include "editor/editor_session.h"
 #include "solver/demo_from_solution.h"
 

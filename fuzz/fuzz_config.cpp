@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/config.h"
+#include "app/settings/config.h"
 #include "fuzz/fuzz_target.h"
 
 QUARRION_FUZZ_TARGET(QuarrionFuzzConfig) {

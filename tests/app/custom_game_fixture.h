@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
+#include "app/settings/config.h"
 #include "app/custom_game_form.h"
 #include "app/media/bmp.h"
 #include "app/media/headless_media.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/language.h"
-#include "app/texts.h"
+#include "app/texts/language.h"
+#include "app/texts/texts.h"
 #include "tests/app/custom_game_fixture.h"
 
 namespace quarrion::custom_game_test {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "tests/app/custom_game_fixture.h"
 
 namespace quarrion::custom_game_test {

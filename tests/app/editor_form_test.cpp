@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/editor_panel.h"
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "core/game_phases.h"
 #include "tests/app/editor_form_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/texts.h"
+#include "app/texts/texts.h"
 #include "editor/drawing_tools.h"
 #include "tests/app/editor_form_fixture.h"
 

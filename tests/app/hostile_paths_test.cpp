@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "app/sdl_audio.h"
-#include "app/sound_font.h"
+#include "app/settings/sound_font.h"
 #include "tests/temp_path.h"
 
 namespace quarrion {

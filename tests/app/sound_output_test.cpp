@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_font.h"
+#include "app/settings/sound_font.h"
 #include "tests/app/qt_application.h"
 #include "tests/temp_path.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "app/config.h"
-#include "app/recovery.h"
+#include "app/settings/config.h"
+#include "app/settings/recovery.h"
 #include "core/cave_set_file.h"
 #include "tests/app/form_fixture.h"
 

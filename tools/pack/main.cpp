@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "app/media/pack_folder.h"
-#include "app/user_data.h"
+#include "app/settings/user_data.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/language.h"
-#include "app/texts.h"
+#include "app/texts/language.h"
+#include "app/texts/texts.h"
 
 namespace quarrion {
 namespace {

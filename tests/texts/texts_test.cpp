@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/texts.h"
+#include "app/texts/texts.h"
 
 namespace quarrion {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/sound_font.h"
+#include "app/settings/sound_font.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/settings/user_data.h"
 #include "core/regular_file.h"
 
 namespace quarrion {
@@ -51,11 +52,8 @@ std::string FirstInFolder(const std::string& folder) {
 
 std::vector<std::string> SoundFontFolders(const char* dataHome, const char* dataDirs, const char* home) {
   std::vector<std::string> roots;
-  if (dataHome != nullptr && *dataHome != '\0') {
-    roots.push_back(WithSlash(dataHome));
-  } else if (home != nullptr && *home != '\0') {
-    roots.push_back(WithSlash(home) + ".local/share/");
-  }
+  const std::string userRoot = XdgBaseFolder(dataHome, home, ".local/share");
+  if (!userRoot.empty()) roots.push_back(userRoot);
   const std::string systemDirs = dataDirs != nullptr && *dataDirs != '\0' ? dataDirs : "/usr/local/share:/usr/share";
   std::size_t start = 0;
   while (start <= systemDirs.size()) {

@@ -13,9 +13,17 @@ inline constexpr char kDefaultCaveSetName[] = "Quarrion.qcv";
 // whichever holds the default packs; the program folder when neither does.
 std::string DataFolder(const std::string& programFolder);
 
+// The one rule for the player's base folders: value (an XDG variable) when it is an absolute path,
+// else home/underHome; with a trailing '/', empty when neither is usable.
+std::string XdgBaseFolder(const char* value, const char* home, const char* underHome);
+
 // $XDG_DATA_HOME/Quarrion/ (by default ~/.local/share/Quarrion/), with a trailing '/'; empty when
 // the system names no data location.
 std::string UserDataFolder();
+
+// $XDG_CONFIG_HOME/Quarrion/ (by default ~/.config/Quarrion/), with a trailing '/'; empty when
+// the system names no configuration location.
+std::string UserConfigFolder();
 
 // True when the program keeps its own files (cave set, unpacked media, new packs) beside itself:
 // it runs from a folder of its own that it may write. Never for an installed program, whose data

@@ -1,6 +1,5 @@
-#include "app/config.h"
+#include "app/settings/config.h"
 
-#include <QStandardPaths>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/user_data.h"
+#include "app/settings/user_data.h"
 #include "core/regular_file.h"
 #include "core/safe_file.h"
 
@@ -235,9 +234,8 @@ std::string ConfigFolder(const std::string& programFolder) {
   if (access(folder.c_str(), F_OK) != 0 || (!installed && access(folder.c_str(), W_OK) == 0)) return folder;
   // an installed program folder is read-only, or belongs to the package manager even for root:
   // keep the settings where the user's settings live
-  const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (user.isEmpty()) return folder;
-  const std::string userFolder = WithTrailingSeparator(user.toStdString()) + "Quarrion/";
+  const std::string userFolder = UserConfigFolder();
+  if (userFolder.empty()) return folder;
   std::error_code error;
   std::filesystem::create_directories(userFolder, error);
   return userFolder;

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "app/config.h"
+#include "app/settings/config.h"
 
 namespace quarrion {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/editor_texts.h"
+#include "app/texts/editor_texts.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "app/language.h"
+#include "app/texts/language.h"
 
 #include <span>
 
-#include "app/texts.h"
+#include "app/texts/texts.h"
 
 namespace quarrion {
 namespace {

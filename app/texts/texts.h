@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/file_texts.h"
+#include "app/texts/file_texts.h"
 
 namespace quarrion {
 

@@ -1,4 +1,4 @@
-#include "app/user_data.h"
+#include "app/settings/user_data.h"
 
 #include <unistd.h>
 
@@ -65,13 +65,21 @@ bool KeepsFilesBesideProgram(const std::string& programFolder) {
   return !folder.empty() && DataFolder(folder) == folder && access(folder.c_str(), W_OK) == 0;
 }
 
-std::string UserDataFolder() {
-  // as the XDG base directory rules say: only an absolute $XDG_DATA_HOME counts
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data != nullptr && data[0] == '/') return WithSlash(data) + "Quarrion/";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return WithSlash(home) + ".local/share/Quarrion/";
+std::string XdgBaseFolder(const char* value, const char* home, const char* underHome) {
+  // as the XDG base directory rules say: only an absolute path counts
+  if (value != nullptr && value[0] == '/') return WithSlash(value);
+  if (home != nullptr && home[0] == '/') return WithSlash(home) + underHome + '/';
   return {};
+}
+
+std::string UserDataFolder() {
+  const std::string base = XdgBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), ".local/share");
+  return base.empty() ? base : base + "Quarrion/";
+}
+
+std::string UserConfigFolder() {
+  const std::string base = XdgBaseFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), ".config");
+  return base.empty() ? base : base + "Quarrion/";
 }
 
 bool CanWriteFile(const std::string& path) {

@@ -1,4 +1,4 @@
-#include "app/recovery.h"
+#include "app/settings/recovery.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/file_texts.h"
+#include "app/texts/file_texts.h"
 
 #include <cerrno>
 #include <cstring>

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/config.h"
-#include "app/user_data.h"
+#include "app/settings/config.h"
+#include "app/settings/user_data.h"
 #include "tests/temp_path.h"
 
 namespace quarrion {

@@ -1,4 +1,4 @@
-#include "app/solve_texts.h"
+#include "app/texts/solve_texts.h"
 
 #include <array>
 
