@@ -14,6 +14,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "app/qt_text.h"
 #include "app/settings/config.h"
 #include "app/texts/language.h"
 #include "app/media/media.h"
@@ -34,8 +35,6 @@ constexpr std::string_view kPackSourceFilter = "*.bmp; *.png; *.wav|*.bmp; *.png
 constexpr std::string_view kUnpackFilter = "*.dxg;*.dxw|*.dxg;*.dxw";
 constexpr int kFieldWidth = 240;
 
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 bool IsFolder(const fs::path& folder) {
   std::error_code ec;

@@ -12,14 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/qt_text.h"
 #include "app/texts/texts.h"
 #include "core/game_state.h"
 
 namespace quarrion {
 namespace {
 
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr int kSlowest = 16;
 constexpr int kFormPosition = 14;

@@ -4,13 +4,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/qt_text.h"
 #include "app/media/pack.h"
 #include "app/quarrion_form.h"
 
 namespace quarrion {
 namespace {
 
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

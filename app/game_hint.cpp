@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "app/qt_text.h"
 #include "app/qt_media.h"
 #include "app/texts/solve_texts.h"
 #include "core/game_flow.h"
@@ -14,7 +15,6 @@
 namespace quarrion {
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr int kPollMs = 100;
 const QColor kArrowColour(255, 255, 255, 120);  // faint: the cave stays readable under it

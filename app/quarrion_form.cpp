@@ -1,4 +1,5 @@
 #include "app/quarrion_form.h"
+#include "app/qt_text.h"
 #include "app/game_hint.h"
 #include "app/solve_check.h"
 
@@ -37,8 +38,6 @@
 namespace quarrion {
 namespace {
 
-QString Qs(const std::string& text) { return QString::fromStdString(text); }
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr int kClockMs = 1250;
 

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "app/qt_text.h"
 #include "app/dialogs.h"
 #include "app/editor_panel.h"
 #include "app/texts/editor_texts.h"
@@ -32,7 +33,6 @@
 namespace quarrion {
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr int kEditorWidth = kEditorClientWidth;
 constexpr int kEditorSurfaceHeight = 472;

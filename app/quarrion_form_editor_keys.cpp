@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "app/qt_text.h"
 #include "app/editor_panel.h"
 #include "app/texts/editor_texts.h"
 #include "app/quarrion_form.h"
@@ -15,7 +16,6 @@
 namespace quarrion {
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr std::string_view kUnsavedMark = " *";
 

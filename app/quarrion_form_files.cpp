@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "app/qt_text.h"
 #include "app/texts/file_texts.h"
 #include "app/quarrion_form.h"
 #include "app/settings/recovery.h"
@@ -15,13 +16,11 @@
 namespace quarrion {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // A box that leaves the window running (the game's clock and a script go on behind it) and
 // deletes itself when answered.
 QMessageBox* NoteBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
                      QMessageBox::StandardButtons buttons) {
-  auto* box = new QMessageBox(icon, Q(std::string(kWindowCaption)), Q(text), buttons, parent);
+  auto* box = new QMessageBox(icon, Qs(std::string(kWindowCaption)), Qs(text), buttons, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setObjectName("StartupNote");
   return box;
@@ -77,8 +76,8 @@ void TQuarrionForm::RestoreKeptChanges() {
 
 bool TQuarrionForm::AskReplaceChangedFile(const std::string& path) {
   input.ReleaseAll();
-  if (askQuestion_) return askQuestion_(Q(ReplaceChangedFileQuestion(path, config_.language)), Q(Text(kTextEditor, config_.language)));
-  return QMessageBox::warning(this, Q(Text(kTextEditor, config_.language)), Q(ReplaceChangedFileQuestion(path, config_.language)),
+  if (askQuestion_) return askQuestion_(Qs(ReplaceChangedFileQuestion(path, config_.language)), Qs(Text(kTextEditor, config_.language)));
+  return QMessageBox::warning(this, Qs(Text(kTextEditor, config_.language)), Qs(ReplaceChangedFileQuestion(path, config_.language)),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 

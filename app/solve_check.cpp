@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/qt_text.h"
 #include "app/texts/solve_texts.h"
 #include "editor/editor_session.h"
 #include "solver/demo_from_solution.h"
@@ -15,7 +16,6 @@
 namespace quarrion {
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr int kPollMs = 100;
 

@@ -2,14 +2,13 @@
 
 #include <array>
 
+#include "app/texts/texts.h"
 #include "core/elements.h"
 
 namespace quarrion {
 namespace {
 
 using Names = std::array<std::string_view, 3>;
-
-int Known(int language) { return language >= 0 && language < 3 ? language : 0; }
 
 // Names by what a code stands for; the codes that arise only in play borrow their element's.
 Names NameOf(uint8_t code) {
@@ -60,7 +59,7 @@ bool IsNamed(uint8_t code) { return NameOf(code)[0] != "Unknown code"; }
 }  // namespace
 
 std::string ElementName(uint8_t code, int language) {
-  std::string name(NameOf(code)[std::size_t(Known(language))]);
+  std::string name(NameOf(code)[std::size_t(KnownLanguage(language))]);
   if (!IsNamed(code)) name += " " + std::to_string(code);  // a stray byte says which it is
   return name;
 }
@@ -68,7 +67,7 @@ std::string ElementName(uint8_t code, int language) {
 std::string CursorLine(int column, int row, uint8_t code, int language) {
   static constexpr std::array<std::string_view, 3> kColumn = {"Column ", "Spalte ", "Kolumna "};
   static constexpr std::array<std::string_view, 3> kRow = {", row ", ", Zeile ", ", wiersz "};
-  const std::size_t shown = std::size_t(Known(language));
+  const std::size_t shown = std::size_t(KnownLanguage(language));
   return std::string(kColumn[shown]) + std::to_string(column) + std::string(kRow[shown]) + std::to_string(row) + ": " +
          ElementName(code, language);
 }
@@ -87,7 +86,7 @@ std::string_view MissingExitsQuestion(bool inboxMissing, bool outboxMissing, int
        "Ten poziom nie ma ani wejścia, ani wyjścia, więc nie da się go przejść. Kontynuować mimo to?     "},
   }};
   const std::size_t which = inboxMissing && outboxMissing ? 2 : (inboxMissing ? 0 : 1);
-  return kQuestions[which][std::size_t(Known(language))];
+  return kQuestions[which][std::size_t(KnownLanguage(language))];
 }
 
 }  // namespace quarrion

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/texts/texts.h"
 #include "core/cave_set_file.h"
 #include "core/regular_file.h"
 
@@ -18,12 +19,10 @@ struct Reason {
   Words text;
 };
 
-int Shown(int language) { return language >= 0 && language < 3 ? language : 0; }
-
 // The translated reason for an error, or the system's text when there is none.
 std::string ReasonFor(std::span<const Reason> reasons, int error, int language) {
   for (const Reason& r : reasons)
-    if (r.error == error) return std::string(r.text[Shown(language)]);
+    if (r.error == error) return std::string(r.text[KnownLanguage(language)]);
   return FileErrorText(error);
 }
 
@@ -59,7 +58,7 @@ constexpr Reason kReadReasons[] = {
 std::string WriteFailureText(const std::string& path, int error, int language) {
   static constexpr Words kHead = {"The file could not be written:", "Die Datei konnte nicht geschrieben werden:",
                                   "Nie można zapisać pliku:"};
-  return std::string(kHead[Shown(language)]) + "\n" + path + "\n\n" + ReasonFor(kWriteReasons, error, language);
+  return std::string(kHead[KnownLanguage(language)]) + "\n" + path + "\n\n" + ReasonFor(kWriteReasons, error, language);
 }
 
 std::string CaveSetRefusalReason(int error, unsigned long long length, int language) {
@@ -67,7 +66,7 @@ std::string CaveSetRefusalReason(int error, unsigned long long length, int langu
     static constexpr Words kBefore = {"It holds ", "Sie enthält ", "Zawiera "};
     static constexpr Words kAfter = {" bytes; a cave set holds 96000.", " Bytes; ein Cave-Set enthält 96000.",
                                      " bajtów; zestaw poziomów zawiera 96000."};
-    return std::string(kBefore[Shown(language)]) + std::to_string(length) + std::string(kAfter[Shown(language)]);
+    return std::string(kBefore[KnownLanguage(language)]) + std::to_string(length) + std::string(kAfter[KnownLanguage(language)]);
   }
   return ReasonFor(kReadReasons, error, language);
 }
@@ -78,7 +77,7 @@ std::string CaveSetRefusedText(const std::string& path, const std::string& reaso
   static constexpr Words kTail = {"The bundled cave set is open instead.",
                                   "Stattdessen ist das mitgelieferte Cave-Set geöffnet.",
                                   "Zamiast niego otwarto dołączony zestaw poziomów."};
-  const int shown = Shown(language);
+  const int shown = KnownLanguage(language);
   return std::string(kHead[shown]) + "\n" + path + "\n\n" + reason + "\n\n" + std::string(kTail[shown]);
 }
 
@@ -89,7 +88,7 @@ std::string ReplaceChangedFileQuestion(const std::string& path, int language) {
   static constexpr Words kAsk = {"Replace it with the cave set you are editing?",
                                  "Soll sie durch das bearbeitete Cave-Set ersetzt werden?",
                                  "Czy zastąpić go edytowanym zestawem poziomów?"};
-  const int shown = Shown(language);
+  const int shown = KnownLanguage(language);
   return std::string(kHead[shown]) + "\n" + path + "\n\n" + std::string(kAsk[shown]);
 }
 
@@ -102,7 +101,7 @@ std::string RecoveryQuestion(const std::string& path, int language) {
   static constexpr Words kAsk = {"The changes were kept. Open them in the editor?",
                                  "Die Änderungen wurden aufbewahrt. Im Editor öffnen?",
                                  "Zmiany zostały zachowane. Otworzyć je w edytorze?"};
-  const int shown = Shown(language);
+  const int shown = KnownLanguage(language);
   return std::string(kHead[shown]) + "\n" + (path.empty() ? std::string(kNew[shown]) : path) + "\n\n" +
          std::string(kAsk[shown]);
 }

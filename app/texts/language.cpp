@@ -111,7 +111,7 @@ std::vector<ControlText> Resolve(std::span<const ControlEntry> entries, int lang
 }  // namespace
 
 LanguageView ApplyLanguage(int language, bool editorActive) {
-  const int shown = language >= 0 && language < kLanguageCount ? language : 0;
+  const int shown = KnownLanguage(language);
   LanguageView view;
   view.texts = Resolve(kMainWindowTexts, shown);
   if (editorActive) {

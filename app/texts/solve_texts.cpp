@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/texts/texts.h"
+
 namespace quarrion {
 namespace {
 
@@ -28,8 +30,7 @@ constexpr std::array<Texts, 9> kTexts = {{
 
 std::string_view SolveTextOf(SolveText text, int language) {
   const std::size_t entry = std::size_t(text);
-  if (language < 0 || language >= 3) language = 0;
-  return kTexts[entry][std::size_t(language)];
+  return kTexts[entry][std::size_t(KnownLanguage(language))];
 }
 
 }  // namespace quarrion

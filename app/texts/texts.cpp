@@ -148,7 +148,6 @@ const std::array<Texts, kLanguageEntryCount>& LanguageTable() {
   return table;
 }
 
-int KnownLanguage(int language) { return language >= 0 && language < kLanguageCount ? language : 0; }
 
 using Words = std::array<const char*, kLanguageCount>;
 
@@ -371,7 +370,7 @@ std::string_view EditText(EditMenuText text, int language) {
       {"Undo", "Rückgängig", "Cofnij"},
       {"Redo", "Wiederholen", "Ponów"},
   };
-  const int shown = language >= 0 && language < kLanguageCount ? language : 0;
+  const int shown = KnownLanguage(language);
   return kTexts[int(text)][shown];
 }
 
@@ -379,7 +378,7 @@ std::string_view OptionsText(OptionsMenuText text, int language) {
   static constexpr std::string_view kTexts[1][3] = {
       {"Keep quick taps", "Kurze Tastendrücke merken", "Zapamiętuj krótkie naciśnięcia"},
   };
-  const int shown = language >= 0 && language < kLanguageCount ? language : 0;
+  const int shown = KnownLanguage(language);
   return kTexts[int(text)][shown];
 }
 

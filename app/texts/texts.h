@@ -11,6 +11,9 @@ namespace quarrion {
 inline constexpr int kLanguageCount = 3;  // 0 English, 1 German, 2 Polish
 inline constexpr int kLanguageEntryCount = 87;
 
+// The language a number stands for: an unknown one reads as English.
+inline constexpr int KnownLanguage(int language) { return language >= 0 && language < kLanguageCount ? language : 0; }
+
 // Entries the shell fetches by itself, outside the main window's captions.
 inline constexpr int kTextGame = 0;
 inline constexpr int kTextEditor = 1;  // also the caption of the editor's questions
