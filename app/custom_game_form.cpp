@@ -227,7 +227,7 @@ void TCustomGameForm::Prepare(int language) {
 
 void TCustomGameForm::Finish() {
   host_.SetTimersEnabled(true);
-  if (closedWithOk_ && host_.InGame() == 0) host_.RestartMusic();
+  if (closedWithOk_ && host_.InGame() == InGameTitle) host_.RestartMusic();
 }
 
 void TCustomGameForm::BCustomCloseClick() {
@@ -270,7 +270,7 @@ void TCustomGameForm::BLoad24Click() {
   if (!file) return;
   host_.Paths().graph24Path = *file;
   const bool inEditor = host_.EditorActive();
-  if ((host_.Zoom() == 0 && !inEditor) || (inEditor && host_.InGame() == 1)) host_.LoadGraphicsForZoom();
+  if ((host_.Zoom() == 0 && !inEditor) || (inEditor && host_.InGame() == InGamePlay)) host_.LoadGraphicsForZoom();
   FillFields();  // after the load: a pack that fails gives way to the default one, and its name shows
 }
 
@@ -279,7 +279,7 @@ void TCustomGameForm::BLoad32Click() {
   if (!file) return;
   host_.Paths().graph32Path = *file;
   const bool inEditor = host_.EditorActive();
-  if ((host_.Zoom() == 1 && !inEditor) || (inEditor && host_.InGame() == 1)) host_.LoadGraphicsForZoom();
+  if ((host_.Zoom() == 1 && !inEditor) || (inEditor && host_.InGame() == InGamePlay)) host_.LoadGraphicsForZoom();
   FillFields();
 }
 
@@ -288,7 +288,7 @@ void TCustomGameForm::BLoad40Click() {
   if (!file) return;
   host_.Paths().graph40Path = *file;
   if (host_.Zoom() == 2) {
-    if (!host_.EditorActive() || host_.InGame() == 1) host_.LoadGraphicsForZoom();
+    if (!host_.EditorActive() || host_.InGame() == InGamePlay) host_.LoadGraphicsForZoom();
     else host_.LoadEditorImages(host_.Paths().graph40Path);  // the editor view draws the 40-pixel tiles
   }
   FillFields();
@@ -319,7 +319,7 @@ void TCustomGameForm::BLoadMusicClick() {
     FillFields();
   }
   // also without a choice: the dialog stopped the title tune, so it starts again
-  if (!host_.Muted() && host_.InGame() == 0) host_.RestartMusic();
+  if (!host_.Muted() && host_.InGame() == InGameTitle) host_.RestartMusic();
 }
 
 void TCustomGameForm::PackButtonClick() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_state.h"
+
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -31,7 +33,7 @@ class CustomGameHost {
   virtual Config& Paths() = 0;
   // The program folder, with its trailing separator.
   virtual std::string ProgramFolder() const = 0;
-  virtual int InGame() const = 0;         // 0 title screen, 1 game, 2 editor view
+  virtual int InGame() const = 0;         // an InGameMode
   virtual bool EditorActive() const = 0;  // from opening the editor to leaving it, cave tests included
   virtual int Zoom() const = 0;           // 0, 1, 2 for 24, 32, 40 pixel tiles
   virtual bool Muted() const = 0;

@@ -108,7 +108,7 @@ void GameHint::ApplyLanguage(int language) {
 
 void GameHint::Ask() {
   const PlayState& s = game_.play;
-  if (searching_ || s.inGame != 1 || s.phase != PhasePlay || s.demoPlaying || s.demoRecording) return;
+  if (searching_ || s.inGame != InGamePlay || s.phase != PhasePlay || s.demoPlaying || s.demoRecording) return;
   Clear();
   from_ = std::make_unique<GameState>(game_);  // taken in play, before the pause
   PauseKey(game_, shell_);
@@ -129,7 +129,7 @@ void GameHint::KeyPressed(int qtKey) {
   if (!searching_) Clear();
 }
 
-bool GameHint::StillValid() const { return game_.play.inGame == 1 && game_.play.phase == PhasePause; }
+bool GameHint::StillValid() const { return game_.play.inGame == InGamePlay && game_.play.phase == PhasePause; }
 
 void GameHint::Poll() {
   if (searching_ && !StillValid()) solver_.Cancel();  // resumed or left meanwhile: no answer wanted

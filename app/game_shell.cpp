@@ -48,7 +48,7 @@ void GameShell::ToggleMute() {
   // the looped sounds start again on the next scan that finds their cause
   game_.play.amoebaSoundOn = 0;
   game_.play.magicWallSoundOn = 0;
-  if (game_.play.inGame == 0) RestartMusic();
+  if (game_.play.inGame == InGameTitle) RestartMusic();
 }
 
 }  // namespace quarrion

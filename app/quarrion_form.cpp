@@ -29,6 +29,7 @@
 #include "core/game_clock.h"
 #include "core/game_flow.h"
 #include "core/game_phases.h"
+#include "core/sim_time.h"
 #include "editor/editor_session.h"
 #include "editor/editor_view.h"
 #include "view/camera.h"
@@ -37,9 +38,6 @@
 
 namespace quarrion {
 namespace {
-
-
-constexpr int kClockMs = 1250;
 
 // Windows virtual-key codes of the keys the command map tests. A virtual key names the key, not
 // the character: with Shift held the same keys give + _ { } > <, and still act.
@@ -118,7 +116,7 @@ TQuarrionForm::TQuarrionForm(std::string programFolder, std::vector<std::string>
   connect(screen_, &ScreenWidget::DoubleClicked, this, [this] { ToggleFullScreen(); });
   frameTimer.SetTick([this] { GameTimer(); });
   frameTimer.SetInterval(160);
-  Timer_GameClock.setInterval(kClockMs);
+  Timer_GameClock.setInterval(kClockTickMs);
   connect(&Timer_GameClock, &QTimer::timeout, this, [this] { GameClock(); });
   midiService_.setInterval(50);
   connect(&midiService_, &QTimer::timeout, this, [this] { midi.Service(); });
@@ -303,7 +301,7 @@ bool TQuarrionForm::Creation() {
   PlayState& s = game->play;
   game->random.SetState(Random::kStartState);
   view = ViewState{};
-  s.idleCounter = 24;
+  s.idleCounter = kIdleClockTicks;
   editor_->paletteIndex = kNoPalette;
   s.titleIntro = 1;
   s.phase = 0;
@@ -352,7 +350,7 @@ bool TQuarrionForm::Creation() {
     Action("PlayDemo1")->setEnabled(false);
     Action("RecordDemo1")->setEnabled(false);
   }
-  s.inGame = 0;
+  s.inGame = InGameTitle;
   setWindowTitle(Qs(kStartupWindowCaption));
 
   // centred on the screen at the zoom's size
@@ -415,21 +413,17 @@ void TQuarrionForm::SetZoom(int zoom) {
 
 void TQuarrionForm::GameTimer() {
   if (!Timer_GameClock.isActive()) Timer_GameClock.start();
-  PlayState& s = game->play;
-  if (s.extraLifeFlash > 0) --s.extraLifeFlash;
-  switch (s.inGame) {
-    case 1:
-      quarrion::Game(*game, *this);
-      return;
-    case 2:
-      DrawEditorView(*game, *editor_, media);
-      ShowEditorStatus();
-      return;
-    default:
-      surface.Fill(0);
-      DrawTitleScreen(*game, view, media);
-      surface.Flip();
-      return;
+  // the game's step is the one the simulator and the tests run; a step that leaves the game
+  // draws its new view from the next tick on
+  const uint8_t mode = game->play.inGame;
+  quarrion::FrameTick(*game, *this);
+  if (mode == InGameEditor) {
+    DrawEditorView(*game, *editor_, media);
+    ShowEditorStatus();
+  } else if (mode == InGameTitle) {
+    surface.Fill(0);
+    DrawTitleScreen(*game, view, media);
+    surface.Flip();
   }
 }
 
@@ -446,11 +440,11 @@ void TQuarrionForm::FocusChanged(bool active) {
     return;
   }
   Timer_GameClock.start();
-  if (game->play.inGame == 0) RestartMusic();
+  if (game->play.inGame == InGameTitle) RestartMusic();
 }
 
 void TQuarrionForm::GamePauseWhenMenu() {
-  game->play.idleCounter = 24;
+  game->play.idleCounter = kIdleClockTicks;
   GameShell::StopLoopedSounds();
   Timer_GameClock.stop();
   frameTimer.SetEnabled(false);  // nothing moves while a menu is open
@@ -460,7 +454,7 @@ void TQuarrionForm::UpdateCamera() { CameraTick(*game, view); }
 
 void TQuarrionForm::DrawGameFrame() {
   // a step that just went back to the editor or the title leaves the frame to their own view
-  if (game->play.inGame != 1) return;
+  if (game->play.inGame != InGamePlay) return;
   quarrion::DrawGameFrame(*game, view, media);
 }
 
@@ -532,12 +526,7 @@ void TQuarrionForm::Start() {
 void TQuarrionForm::ShowHelp() {
   if (helpForm_ == nullptr) return;
   input.ReleaseAll();
-  const bool ok = helpForm_->ShowFor(config_.language);
-  if (ok && game->play.phase == PhasePause) {
-    game->play.subFrame = game->play.savedSubFrame;
-    game->play.animToggle = game->play.savedAnimToggle;
-    game->play.phase = PhasePlay;
-  }
+  if (helpForm_->ShowFor(config_.language)) ResumeFromPause(game->play);
 }
 
 void TQuarrionForm::Load() {
@@ -592,12 +581,7 @@ CaveSetCommandContext TQuarrionForm::CaveSetContext() {
 void TQuarrionForm::MusicNotify() {
   // only a tune that played to its end loops or hands over to the demos
   if (midi.Position() != midi.TrackLength()) return;
-  if (game->caveSet.caveSetLoaded && game->play.idleCounter < 11) {
-    game->play.attractMode = AnyDemo(game->caves) ? 1 : 0;
-    PlayDemoCommand(*game, *this);
-    return;
-  }
-  RestartMusic();
+  TitleMusicEnded(*game, *this);
 }
 
 }  // namespace quarrion

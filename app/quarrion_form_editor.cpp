@@ -222,7 +222,7 @@ void TQuarrionForm::LeaveEditor() {
   ShowZoomMenu();
   SetGameMenuForEditor(false);
   RestartMusic();
-  s.inGame = 0;
+  s.inGame = InGameTitle;
 }
 
 void TQuarrionForm::StoreEditorFields() { quarrion::StoreEditorFields(*game, *editor_); }
@@ -319,7 +319,7 @@ void TQuarrionForm::EditorMouseDown(int button, int x, int y) {
 }
 
 void TQuarrionForm::EditorMouseDownWith(int button, int x, int y, int modifiers) {
-  if (game->play.inGame != 2) return;
+  if (game->play.inGame != InGameEditor) return;
   setFocus(Qt::MouseFocusReason);  // keys and Ctrl+Z now mean the drawing, not a panel edit
   const std::optional<MouseButton> which = ButtonOf(button);
   if (!which) return;
@@ -330,13 +330,13 @@ void TQuarrionForm::EditorMouseDownWith(int button, int x, int y, int modifiers)
 
 void TQuarrionForm::EditorMouseMove(int heldButtons, int x, int y) {
   cursorCell_ = y >= 0 && y < kCaveAreaBottom && x >= 0 ? QPoint(x / kEditorCell, y / kEditorCell) : QPoint(-1, -1);
-  if (game->play.inGame != 2) return;
+  if (game->play.inGame != InGameEditor) return;
   MoveOnSurface(*game, *editor_, heldButtons, x, y);
   ShowEditorStatus();
 }
 
 void TQuarrionForm::EditorMouseUp(int button, int x, int y) {
-  if (game->play.inGame != 2) return;
+  if (game->play.inGame != InGameEditor) return;
   const std::optional<MouseButton> which = ButtonOf(button);
   if (!which) return;
   ReleaseOnSurface(*game, *editor_, *which, x, y);
@@ -354,7 +354,7 @@ void TQuarrionForm::OpenPopup(const PopupRequest& request) {
 }
 
 void TQuarrionForm::PopupChosen(PopupItem item) {
-  if (game->play.inGame != 2) return;
+  if (game->play.inGame != InGameEditor) return;
   BeginEditStep(*game, *editor_);
   ChoosePopupItem(*game, *editor_, item);
   EndEditStep(*game, *editor_);
@@ -362,21 +362,21 @@ void TQuarrionForm::PopupChosen(PopupItem item) {
 }
 
 void TQuarrionForm::EditorUndo() {
-  if (game->play.inGame != 2 || !UndoEdit(*game, *editor_)) return;
+  if (game->play.inGame != InGameEditor || !UndoEdit(*game, *editor_)) return;
   ShowCaveLevel();
   ShowPanelTexts();
   UpdateUndoActions();
 }
 
 void TQuarrionForm::EditorRedo() {
-  if (game->play.inGame != 2 || !RedoEdit(*game, *editor_)) return;
+  if (game->play.inGame != InGameEditor || !RedoEdit(*game, *editor_)) return;
   ShowCaveLevel();
   ShowPanelTexts();
   UpdateUndoActions();
 }
 
 void TQuarrionForm::UpdateUndoActions() {
-  const bool editing = game->play.inGame == 2;
+  const bool editing = game->play.inGame == InGameEditor;
   const bool typing = editor_->history.StepOpen();  // an open step becomes one when undo closes it
   Action("EditMenu_Undo")->setEnabled(editing && (editor_->history.CanUndo() || typing));
   Action("EditMenu_Redo")->setEnabled(editing && editor_->history.CanRedo());

@@ -89,7 +89,7 @@ void TQuarrionForm::RemoveEditorFilters() {
 }
 
 bool TQuarrionForm::SurfaceEvent(QEvent* event) {
-  if (game->play.inGame != 2) return false;
+  if (game->play.inGame != InGameEditor) return false;
   switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
       // the second press of a double click is a press like any other in the editor
@@ -111,7 +111,7 @@ bool TQuarrionForm::SurfaceEvent(QEvent* event) {
 }
 
 bool TQuarrionForm::ExitsConfirmedForKey(const QKeyEvent* key) {
-  if (key->key() != Qt::Key_T || game->play.inGame != 2 || !game->play.editorActive) return true;
+  if (key->key() != Qt::Key_T || game->play.inGame != InGameEditor || !game->play.editorActive) return true;
   if (!FindMissingExits(*game).Any()) return true;
   return !key->isAutoRepeat() && ConfirmExits();  // a held key asks once, and never slips through
 }
@@ -124,7 +124,7 @@ bool TQuarrionForm::ConfirmExits() {
 }
 
 void TQuarrionForm::ShowEditorStatus() {
-  if (game->play.inGame != 2) return;
+  if (game->play.inGame != InGameEditor) return;
   QString caption = windowTitle();
   if (caption.endsWith(Qs(kUnsavedMark))) caption.chop(qsizetype(kUnsavedMark.size()));
   if (game->caveSet.cavesModified) caption += Qs(kUnsavedMark);

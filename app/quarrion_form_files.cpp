@@ -59,7 +59,7 @@ void TQuarrionForm::OfferKeptChanges() {
 void TQuarrionForm::RestoreKeptChanges() {
   const KeptChanges kept = FindKeptChanges(RecoveryFolder(programFolder_));
   if (!kept.caves) return;
-  if (game->play.inGame == 1) Stop();
+  if (game->play.inGame == InGamePlay) Stop();
   CaveSetState& set = game->caveSet;
   game->caves = *kept.caves;
   set.caveSetFileName = kept.setPath;

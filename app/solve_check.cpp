@@ -57,7 +57,7 @@ void SolveCheck::SetActive(bool editorOpen) {
 }
 
 void SolveCheck::Run() {
-  if (running_ || game_.play.inGame != 2) return;
+  if (running_ || game_.play.inGame != InGameEditor) return;
   if (hooks_.storeFields) hooks_.storeFields();
   cave_ = game_.play.caveNo;
   level_ = game_.play.levelNo;

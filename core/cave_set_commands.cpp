@@ -44,7 +44,7 @@ bool ConfirmDiscardChanges(CaveSetCommandContext& c) {
 
 void LoadCaveSetCommand(CaveSetCommandContext& c) {
   PlayState& s = c.game.play;
-  s.idleCounter = 24;
+  s.idleCounter = kIdleClockTicks;
   c.shell.StopLoopedSounds();
   const bool inEditor = s.editorActive != 0;
   if (inEditor) {
@@ -76,7 +76,7 @@ void LoadCaveSetCommand(CaveSetCommandContext& c) {
   c.shell.EnableStartStopMenus();
   c.shell.ReturnToTitle();
   c.shell.RestartMusic();
-  s.inGame = 0;
+  s.inGame = InGameTitle;
 }
 
 SaveOutcome SaveCaveSetCommand(CaveSetCommandContext& c) {

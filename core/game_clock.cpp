@@ -45,11 +45,11 @@ void GameClock(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
   if (s.idleCounter > kIdleLimit) --s.idleCounter;
   // with sound on the end of the title tune starts the demos instead
-  if (s.inGame == 0 && shell.IsMuted() && game.caveSet.caveSetLoaded && s.idleCounter <= kIdleLimit) {
-    s.idleCounter = 24;
+  if (s.inGame == InGameTitle && shell.IsMuted() && game.caveSet.caveSetLoaded && s.idleCounter <= kIdleLimit) {
+    s.idleCounter = kIdleClockTicks;
     StartAutomaticDemo(game, shell);
   }
-  if (s.phase != PhasePlay || s.inGame != 1 || s.playerBorn != 1) return;
+  if (s.phase != PhasePlay || s.inGame != InGamePlay || s.playerBorn != 1) return;
 
   uint8_t& caveTime = game.params.caveTime;
   if (caveTime == 1 && s.demoPlaying) EndDemoPlayback(game, shell);

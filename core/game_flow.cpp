@@ -111,24 +111,24 @@ void Start(GameState& game, ShellHooks& shell) {
 void Stop(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
   s.titleIntro = 0;
-  s.idleCounter = 24;
+  s.idleCounter = kIdleClockTicks;
   if (s.lives == 1) {
     ESC(game, shell);
     return;
   }
-  if (s.inGame != 1 || s.editorActive) return;
+  if (s.inGame != InGamePlay || s.editorActive) return;
   ReturnToTitle(game);
   if (s.lives > 0) --s.lives;
   shell.PlaySound(kClickSound);
   shell.RestartMusic();
-  s.inGame = 0;
+  s.inGame = InGameTitle;
 }
 
 void ESC(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
-  s.idleCounter = 24;
+  s.idleCounter = kIdleClockTicks;
   s.titleIntro = 0;
-  if (s.inGame != 1 || (s.phase != PhasePlay && s.phase != PhaseOutOfTime)) return;
+  if (s.inGame != InGamePlay || (s.phase != PhasePlay && s.phase != PhaseOutOfTime)) return;
   if (s.editorActive) {
     shell.ReturnToEditor();
     return;
@@ -139,7 +139,7 @@ void ESC(GameState& game, ShellHooks& shell) {
     shell.PlaySound(kClickSound);
     shell.StopLoopedSounds();
     shell.RestartMusic();
-    s.inGame = 0;
+    s.inGame = InGameTitle;
     return;
   }
   shell.StopLoopedSounds();
@@ -155,18 +155,23 @@ void ESC(GameState& game, ShellHooks& shell) {
 
 void PauseKey(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
-  if (s.inGame != 1) return;
+  if (s.inGame != InGamePlay) return;
   if (s.phase == PhasePlay) {
     shell.StopLoopedSounds();
     FreezeAnimation(s);
     shell.PlaySound(kClickSound);
     s.phase = PhasePause;
   } else if (s.phase == PhasePause) {
-    s.subFrame = s.savedSubFrame;
-    s.animToggle = s.savedAnimToggle;
     shell.PlaySound(kClickSound);
-    s.phase = PhasePlay;
+    ResumeFromPause(s);
   }
+}
+
+void ResumeFromPause(PlayState& s) {
+  if (s.phase != PhasePause) return;
+  s.subFrame = s.savedSubFrame;
+  s.animToggle = s.savedAnimToggle;
+  s.phase = PhasePlay;
 }
 
 void PauseForHelp(GameState& game, ShellHooks& shell) {
@@ -179,7 +184,7 @@ void PauseForHelp(GameState& game, ShellHooks& shell) {
 
 void NextCaveKey(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
-  if (s.inGame != 1 || s.phase != PhasePlay || s.editorActive || s.demoRecording) return;
+  if (s.inGame != InGamePlay || s.phase != PhasePlay || s.editorActive || s.demoRecording) return;
   if (s.demoPlaying) {
     s.caveNo = NextCaveInOrder(s.caveNo);
     PlayDemoCommand(game, shell);

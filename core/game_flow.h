@@ -26,6 +26,9 @@ void Stop(GameState& game, ShellHooks& shell);
 void ESC(GameState& game, ShellHooks& shell);
 
 // P: pauses play, or resumes a pause.
+// Play goes on from a pause where it stopped, silently (the help dialog's close does this).
+void ResumeFromPause(PlayState& s);
+
 void PauseKey(GameState& game, ShellHooks& shell);
 // H's part in the game: play is paused before the help shows.
 void PauseForHelp(GameState& game, ShellHooks& shell);

@@ -124,7 +124,7 @@ void FinalCoverTick(GameState& game, ShellHooks& shell) {
   } else if (s.attractMode == 0) {
     shell.RestartMusic();
     ReturnToTitle(game);
-    s.inGame = 0;
+    s.inGame = InGameTitle;
   } else {
     s.caveNo = NextCaveInOrder(s.caveNo);
     PlayDemoCommand(game, shell);
@@ -188,7 +188,7 @@ void PlayPassSounds(GameState& game, ShellHooks& shell) {
 
 void Game(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
-  s.idleCounter = 24;
+  s.idleCounter = kIdleClockTicks;
   game.sounds = SoundEvents{};
 
   const uint8_t phaseBefore = s.phase;

@@ -67,6 +67,12 @@ struct KeyFlags {
 };
 
 // Game-wide state that survives from cave to cave, and per-cave state that the cave start resets.
+// What the frame tick shows: the title screen, the game, or the editor's view.
+enum InGameMode : uint8_t { InGameTitle = 0, InGamePlay = 1, InGameEditor = 2 };
+
+// Cave-clock ticks the title waits untouched before the demos start.
+inline constexpr uint8_t kIdleClockTicks = 24;
+
 struct PlayState {
   uint8_t caveNo = 0;
   uint8_t levelNo = 0;
@@ -75,7 +81,7 @@ struct PlayState {
   uint8_t lives = 0;
   int32_t nextLifeScore = 500;
 
-  uint8_t inGame = 0;        // 0 title, 1 game, 2 editor view
+  uint8_t inGame = InGameTitle;  // an InGameMode
   uint8_t editorActive = 0;  // from opening the editor to leaving it, cave tests included
   uint8_t demoPlaying = 0;
   uint8_t demoRecording = 0;

@@ -10,7 +10,7 @@ namespace quarrion {
 void FrameTick(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
   if (s.extraLifeFlash > 0) --s.extraLifeFlash;
-  if (s.inGame == 1) Game(game, shell);
+  if (s.inGame == InGamePlay) Game(game, shell);
 }
 
 SimTime::SimTime(int speedMs) : speedMs_(std::max(speedMs, 1)), nextClockMs_(kClockTickMs) {}

@@ -62,7 +62,7 @@ bool IsInsideEditedCave(const GameState& game, int x, int y) {
 
 PopupRequest MouseButtonDown(GameState& game, EditorState& editor, MouseButton button, int x, int y, int modifiers) {
   PopupRequest request;
-  if (game.play.inGame != 2) return request;
+  if (game.play.inGame != InGameEditor) return request;
   if (y >= 0 && y < kCaveAreaBottom && x >= 0) {
     const int cx = x / kEditorCell;
     const int cy = y / kEditorCell;
@@ -117,7 +117,7 @@ PopupRequest MouseButtonDown(GameState& game, EditorState& editor, MouseButton b
 
 void MouseMovement(GameState& game, EditorState& editor, int heldButtons, int x, int y) {
   if (y > kCaveAreaBottom - 2) editor.rectDrag = {};  // off the cave the preview goes
-  if (game.play.inGame != 2 || y < 0 || y >= kCaveAreaBottom) return;
+  if (game.play.inGame != InGameEditor || y < 0 || y >= kCaveAreaBottom) return;
   if ((heldButtons & kHeldLeft) && editor.stroke == StrokeTool::Line) {
     if (x >= 0 && x < kMapWidth * kEditorCell) editor.lineDrag = {int16_t(x / kEditorCell), int16_t(y / kEditorCell)};
   } else if ((heldButtons & kHeldLeft) && x >= 1 && x <= 799 && HasSelection(editor)) {
@@ -127,7 +127,7 @@ void MouseMovement(GameState& game, EditorState& editor, int heldButtons, int x,
 }
 
 void MouseButtonUp(GameState& game, EditorState& editor, MouseButton button, int x, int y) {
-  if (game.play.inGame != 2) return;
+  if (game.play.inGame != InGameEditor) return;
   if (button == MouseButton::Left) {
     const bool line = editor.stroke == StrokeTool::Line;
     editor.stroke = StrokeTool::None;

@@ -43,7 +43,7 @@ bool EnterEditor(GameState& game, EditorState& editor) {
     ResetCaves(game.caves);
     madeNewSet = true;
   }
-  game.play.inGame = 2;
+  game.play.inGame = InGameEditor;
   game.play.editorActive = 1;
   game.play.demoPlaying = 0;
   game.play.demoRecording = 0;

@@ -43,7 +43,7 @@ LevelPlay::LevelPlay(const GameState& inPlay) : game_(std::make_unique<GameState
 }
 
 void LevelPlay::RunUntilPlay() {
-  for (int tick = 0; tick < kMaxTicksToPlay && game_->play.inGame == 1; ++tick) {
+  for (int tick = 0; tick < kMaxTicksToPlay && game_->play.inGame == InGamePlay; ++tick) {
     if (game_->play.phase == 0) return;
     time_.Tick(*game_, shell_);
   }
@@ -66,7 +66,7 @@ void LevelPlay::StartRecording(int cave, int level) {
 void LevelPlay::StartDemo(int cave, int delayMs) {
   // title frames: only the idle counter and the clock's own phase move
   while (time_.NowMs() + time_.SpeedMs() <= delayMs) {
-    game_->play.idleCounter = 24;
+    game_->play.idleCounter = kIdleClockTicks;
     time_.Tick(*game_, shell_);
   }
   game_->play.caveNo = uint8_t(cave);
@@ -78,7 +78,7 @@ bool LevelPlay::Step(const KeyFlags& keys) {
   game_->keys = keys;
   // a pass runs in the tick that finds play at sub-frame 0; the ticks before it are plain frames
   for (int tick = 0; tick <= kTicksPerPass; ++tick) {
-    if (game_->play.inGame != 1 || game_->play.phase != 0) return false;
+    if (game_->play.inGame != InGamePlay || game_->play.phase != 0) return false;
     const bool passTick = game_->play.subFrame == 0;
     time_.Tick(*game_, shell_);
     if (passTick) {

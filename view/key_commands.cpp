@@ -35,14 +35,14 @@ void FormKeyDown(KeyContext& c, int key, bool shift, bool alt) {
   PlayState& s = game.play;
   ShellHooks& shell = c.shell;
   KeyActions& a = c.actions;
-  const bool titleWithSet = s.inGame == 0 && game.caveSet.caveSetLoaded;
+  const bool titleWithSet = s.inGame == InGameTitle && game.caveSet.caveSetLoaded;
 
   if (IsArrow(key) && titleWithSet) TitleSelectionKey(game, shell, TitleKeyOf(key));
   if (IsFireKey(key) && titleWithSet) {
     if (s.titleIntro) {
       s.titleIntro = 0;
     } else {
-      s.idleCounter = 24;
+      s.idleCounter = kIdleClockTicks;
       Start(game, shell);
     }
   }
@@ -84,7 +84,7 @@ void FormKeyDown(KeyContext& c, int key, bool shift, bool alt) {
   // tested after the start row: a game it just started has a living player
   if (IsFireKey(key) && !s.playerAlive) ESC(game, shell);
   if (key == VkEnter && alt) a.ToggleFullScreen();
-  if (s.inGame == 2) {
+  if (s.inGame == InGameEditor) {
     if (key == VkMinus) a.EditorCave(-1);
     if (key == VkEquals) a.EditorCave(+1);
     if (key == VkLeftBracket) a.EditorLevel(-1);

@@ -55,7 +55,7 @@ void DrawPreview(GameState& game, const ViewState& view, Media& media, int tileS
 }
 
 bool TitleKeysActive(const GameState& game) {
-  return game.play.inGame == 0 && game.caveSet.caveSetLoaded == 1;
+  return game.play.inGame == InGameTitle && game.caveSet.caveSetLoaded == 1;
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class FakeHost : public CustomGameHost {
 
   Config config;
   std::string programFolder;
-  int inGame = 0;
+  int inGame = InGameTitle;
   bool editorActive = false;
   int zoom = 1;
   bool muted = false;

@@ -53,13 +53,13 @@ TEST_F(CustomGameFormTest, ShowingStopsTheGameAndMusicUntilClosedAndOnlyOkOnTheT
   EXPECT_TRUE(host_.timersEnabled);
   EXPECT_EQ(host_.musicRestarts, 0) << "only OK restarts the tune";
 
-  host_.inGame = 1;
+  host_.inGame = InGamePlay;
   form_->Prepare(0);
   form_->BCustomCloseClick();
   form_->Finish();
   EXPECT_EQ(host_.musicRestarts, 0) << "no title tune during a game";
 
-  host_.inGame = 0;
+  host_.inGame = InGameTitle;
   QTimer::singleShot(0, form_.get(), [this] {
     EXPECT_FALSE(host_.timersEnabled) << "the game stands still while the dialog is open";
     form_->BCustomCloseClick();
@@ -100,7 +100,7 @@ TEST_F(CustomGameFormTest, GraphicsPacksReloadOnlyWhenTheyAreTheOnesInUse) {
   EXPECT_EQ(host_.graphicsLoads, 2);
 
   host_.editorActive = true;
-  host_.inGame = 1;  // a cave test draws with the zoom's pack
+  host_.inGame = InGamePlay;  // a cave test draws with the zoom's pack
   host_.answers = {"/packs/Test24.dxg"};
   form_->BLoad24Click();
   EXPECT_EQ(host_.graphicsLoads, 3);
@@ -117,14 +117,14 @@ TEST_F(CustomGameFormTest, AGraphicsPackThatFallsBackToTheDefaultShowsTheDefault
 TEST_F(CustomGameFormTest, A40PixelPackInTheEditorViewGoesStraightIntoTheImages) {
   host_.zoom = 2;
   host_.editorActive = true;
-  host_.inGame = 2;
+  host_.inGame = InGameEditor;
   host_.answers = {"/packs/New40.dxg"};
   form_->BLoad40Click();
   EXPECT_EQ(host_.config.graph40Path, "/packs/New40.dxg");
   EXPECT_EQ(host_.editorImages, std::vector<std::string>{"/packs/New40.dxg"});
   EXPECT_EQ(host_.graphicsLoads, 0);
 
-  host_.inGame = 1;
+  host_.inGame = InGamePlay;
   host_.answers = {"/packs/Test40.dxg"};
   form_->BLoad40Click();
   EXPECT_EQ(host_.graphicsLoads, 1);
@@ -194,7 +194,7 @@ TEST_F(CustomGameFormTest, ATuneThatFailsStaysChosenWithoutMusicAndTheTitleTuneA
   host_.muted = true;
   form_->BLoadMusicClick();
   host_.muted = false;
-  host_.inGame = 1;
+  host_.inGame = InGamePlay;
   form_->BLoadMusicClick();
   EXPECT_EQ(host_.musicRestarts, 3) << "muted or in a game: no tune";
 }

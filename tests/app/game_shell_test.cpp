@@ -67,7 +67,7 @@ TEST_F(GameShellTest, UnmutingOnTheTitleRestartsTheTuneAndRearmsLoopedSounds) {
 
 TEST_F(GameShellTest, UnmutingInAGameLeavesTheTuneOff) {
   shell_.ToggleMute();
-  game_->play.inGame = 1;
+  game_->play.inGame = InGamePlay;
   shell_.ToggleMute();
   EXPECT_FALSE(media_.midi.Playing());
 }

@@ -118,7 +118,7 @@ TEST_F(CaveSetCommands, LoadOutsideTheEditorTakesTheSetAndGoesToTheTitle) {
   game_->play.caveNo = 5;
   game_->play.score = 300;
   game_->play.demoPlaying = 1;
-  game_->play.inGame = 1;
+  game_->play.inGame = InGamePlay;
   dialogs_.openAnswers.push_back(path);
   LoadCaveSetCommand(*context_);
   EXPECT_EQ(dialogs_.lastFolder, (dir_ / "Levels").string());

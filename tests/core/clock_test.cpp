@@ -112,7 +112,7 @@ TEST_F(ClockTest, DoesNotCountBeforeTheBirthOrOutsideAGame) {
   const uint8_t full = run.game().params.caveTime;
   Clock(5);
   EXPECT_EQ(run.game().params.caveTime, full);
-  run.play().inGame = 0;
+  run.play().inGame = InGameTitle;
   run.play().playerBorn = 1;
   Clock(5);
   EXPECT_EQ(run.game().params.caveTime, full);
@@ -123,7 +123,7 @@ TEST_F(ClockTest, AMutedIdleTitleStartsTheDemosWhenTheIdleCounterRunsDown) {
   CaveSet& caves = run.game().caves;
   caves.DemoHeaderAt(2, DemoFlagColumn) = kDemoPresent;
   caves.DemoHeaderAt(2, DemoLevelColumn) = 0;
-  run.play().idleCounter = 24;
+  run.play().idleCounter = kIdleClockTicks;
   Clock(13);
   EXPECT_EQ(run.play().inGame, 0);
   run.shell.muted = false;
@@ -140,7 +140,7 @@ TEST_F(ClockTest, AMutedIdleTitleStartsTheDemosWhenTheIdleCounterRunsDown) {
 TEST_F(ClockTest, TheEndOfTheTitleTuneStartsTheDemosOnlyWhenLeftAlone) {
   run.Draw(2, 0, {"#####", "#I X#", "#####"});
   run.game().caves.DemoHeaderAt(2, DemoFlagColumn) = kDemoPresent;
-  run.play().idleCounter = 24;
+  run.play().idleCounter = kIdleClockTicks;
   TitleMusicEnded(run.game(), run.shell);
   EXPECT_EQ(run.shell.musicRestarts, 1) << "someone is at the keys: the tune plays again";
   EXPECT_EQ(run.play().inGame, 0);

@@ -340,14 +340,14 @@ class AttractTest : public DemoTest {
   // Runs the idle, muted title until the chain is back on the title; the caves played in order.
   std::vector<int> RunChain() {
     run.shell.muted = true;
-    run.play().idleCounter = 24;
+    run.play().idleCounter = kIdleClockTicks;
     std::vector<int> played;
     uint8_t phase = run.play().phase;
     bool started = false;
     for (int tick = 0; tick < 100000; ++tick) {
       run.Tick();
-      if (run.play().inGame == 1) started = true;
-      if (started && run.play().inGame == 0) break;
+      if (run.play().inGame == InGamePlay) started = true;
+      if (started && run.play().inGame == InGameTitle) break;
       if (run.play().phase == PhaseCover && phase != PhaseCover) played.push_back(run.play().caveNo);
       phase = run.play().phase;
     }

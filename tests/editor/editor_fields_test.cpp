@@ -37,7 +37,7 @@ TEST(EditorEnter, TheReturnFromATestKeepsTheClipboard) {
   EditorState editor;
   EnterEditor(game, editor);
   editor.clipboardFull = 1;
-  game.play.inGame = 1;  // a test runs; the editor stays open behind it
+  game.play.inGame = InGamePlay;  // a test runs; the editor stays open behind it
   EnterEditor(game, editor);
   EXPECT_EQ(editor.clipboardFull, 1);
   game.play.editorActive = 0;  // left and entered again

@@ -49,7 +49,7 @@ class KeyCommandsTest : public ::testing::Test {
     return actions_.log;
   }
   void Playing() {
-    game_->play.inGame = 1;
+    game_->play.inGame = InGamePlay;
     game_->play.phase = PhasePlay;
   }
   using Log = std::vector<std::string>;
@@ -145,7 +145,7 @@ TEST_F(KeyCommandsTest, NSkipsToTheNextCaveWithAFreshScore) {
 }
 
 TEST_F(KeyCommandsTest, EditorKeysMoveThePaletteWithinItsRange) {
-  game_->play.inGame = 2;
+  game_->play.inGame = InGameEditor;
   game_->play.editorActive = 1;
   Press(VkComma);
   EXPECT_EQ(palette_, -1) << "comma with nothing selected does nothing";
@@ -162,7 +162,7 @@ TEST_F(KeyCommandsTest, EditorKeysMoveThePaletteWithinItsRange) {
 
 TEST_F(KeyCommandsTest, TInTheEditorStartsATest) {
   game_->play.editorActive = 1;
-  game_->play.inGame = 2;
+  game_->play.inGame = InGameEditor;
   Press(VkLetter('T'));
   EXPECT_EQ(game_->play.inGame, 1);
   EXPECT_EQ(game_->play.lives, 1);

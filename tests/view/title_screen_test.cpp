@@ -27,7 +27,7 @@ class TitleSelectionTest : public ::testing::Test {
     for (int cave = 0; cave < kCaveCount; ++cave)
       for (int level = 0; level < kLevelCount; ++level) MakePlayable(cave, level);
     game_->caveSet.caveSetLoaded = 1;
-    game_->play.inGame = 0;
+    game_->play.inGame = InGameTitle;
     game_->play.titleIntro = 0;
   }
   void MakePlayable(int cave, int level) {
@@ -122,7 +122,7 @@ TEST_F(TitleSelectionTest, KeysDoNothingWithoutACaveSetOrOutsideTheTitle) {
   EXPECT_EQ(Cave(), 3);
   EXPECT_EQ(game_->play.titleIntro, 1) << "the intro keeps running";
   game_->caveSet.caveSetLoaded = 1;
-  game_->play.inGame = 1;
+  game_->play.inGame = InGamePlay;
   Press(TitleKey::Right);
   EXPECT_FALSE(TitleStartKey(*game_));
   EXPECT_EQ(Cave(), 3);

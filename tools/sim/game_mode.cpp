@@ -121,7 +121,7 @@ class GameModeRun {
   // Every pass KEYS asks for has run and the next tick would begin another.
   bool KeysAreDone() const {
     const PlayState& s = game_.play;
-    return options_.haveKeys && shell_.Passes() >= long(options_.keys.size()) && s.inGame == 1 &&
+    return options_.haveKeys && shell_.Passes() >= long(options_.keys.size()) && s.inGame == InGamePlay &&
            s.phase == PhasePlay && s.subFrame == 0;
   }
 
