@@ -1,5 +1,6 @@
 #include "app/quarrion_form.h"
 #include "app/qt_text.h"
+#include "app/session/menu_state.h"
 #include "app/game_hint.h"
 #include "app/solve_check.h"
 
@@ -181,7 +182,7 @@ void TQuarrionForm::CreateMenus() {
   // the editor's own menu, shown only while the editor is open
   EditMenu = menuBar()->addMenu("Edit");
   EditMenu->setObjectName("EditMenu");
-  EditMenu->menuAction()->setVisible(false);
+  actions_["EditMenu"] = EditMenu->menuAction();
   QAction* undo = AddAction(EditMenu, "EditMenu_Undo", &TQuarrionForm::EditorUndo);
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   QAction* redo = AddAction(EditMenu, "EditMenu_Redo", &TQuarrionForm::EditorRedo);
@@ -289,9 +290,7 @@ bool TQuarrionForm::LoadCaveSetAtStartup(const std::string& given, bool reportRe
   }
   game->caveSet.caveSetFileName = path;
   game->caveSet.fileIdentity = read.identity;
-  Action("GameMenu_Start")->setEnabled(true);
   quarrion::ReturnToTitle(*game);
-  Action("GameMenu_Stop")->setEnabled(true);
   game->caveSet.caveSetName = CaveSetNameOf(path);
   game->caveSet.caveSetLoaded = 1;
   return true;
@@ -306,11 +305,6 @@ bool TQuarrionForm::Creation() {
   s.titleIntro = 1;
   s.phase = 0;
 
-  for (const char* name : {"GameMenu_Start", "GameMenu_Stop"}) Action(name)->setEnabled(false);
-  for (const char* name : {"GameMenu_New", "GameMenu_LoadCaves", "GameMenu_SaveCaves", "GameMenu_SaveCavesAs"}) {
-    Action(name)->setVisible(false);
-    Action(name)->setEnabled(false);
-  }
   HideEditorControls();
 
   config_ = ReadConfig(programFolder_);
@@ -346,10 +340,7 @@ bool TQuarrionForm::Creation() {
   view.zoom = config_.zoom;
   LoadGraphicsForZoom();
   if (!images.Count()) return false;
-  if (!loaded) {
-    Action("PlayDemo1")->setEnabled(false);
-    Action("RecordDemo1")->setEnabled(false);
-  }
+  ApplyMenuState();
   s.inGame = InGameTitle;
   setWindowTitle(Qs(kStartupWindowCaption));
 
@@ -399,11 +390,6 @@ void TQuarrionForm::LoadGraphicsForZoom() {
   const ZoomGeometry geometry = GeometryOf(zoom);
   surface.Resize(geometry.width, geometry.height);
   display_->ShowZoom(zoom, QSize(geometry.width, geometry.height));
-}
-
-void TQuarrionForm::ShowZoomMenu() {
-  Menu_Zoom->menuAction()->setEnabled(true);
-  Menu_Zoom->menuAction()->setVisible(true);
 }
 
 void TQuarrionForm::SetZoom(int zoom) {
@@ -472,14 +458,13 @@ void TQuarrionForm::ReturnToTitle() { quarrion::ReturnToTitle(*game); }
 
 void TQuarrionForm::SetCaption(const std::string& caption) { setWindowTitle(Qs(caption)); }
 
-void TQuarrionForm::EnableDemoMenus() {
-  Action("PlayDemo1")->setEnabled(true);
-  Action("RecordDemo1")->setEnabled(true);
-}
-
-void TQuarrionForm::EnableStartStopMenus() {
-  Action("GameMenu_Start")->setEnabled(true);
-  Action("GameMenu_Stop")->setEnabled(true);
+void TQuarrionForm::ApplyMenuState() {
+  for (const MenuItemState& item : MenuStateFor(*game)) {
+    const auto found = actions_.find(std::string(item.action));
+    if (found == actions_.end()) continue;
+    found->second->setEnabled(item.enabled);
+    found->second->setVisible(item.visible);
+  }
 }
 
 void TQuarrionForm::keyPressEvent(QKeyEvent* event) {

@@ -127,10 +127,12 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   void ReturnToEditor() override { Editor(); }
   void SetCaption(const std::string& caption) override;
   void SetPaletteIndex(int index) override { editor_->paletteIndex = int16_t(index); }
-  void EnableDemoMenus() override;
-  void EnableStartStopMenus() override;
+  void EnableDemoMenus() override { ApplyMenuState(); }
+  void EnableStartStopMenus() override { ApplyMenuState(); }
   void LoadGraphicsForZoom() override;
-  void ShowZoomMenu() override;
+  void ShowZoomMenu() override { ApplyMenuState(); }
+  // Every menu item's enabled and visible state as the game's state has it now.
+  void ApplyMenuState();
 
   // KeyActions and the menu commands
   void PlaySoundDirect(int item) override { media.waves.Play(item); }

@@ -131,23 +131,18 @@ void TQuarrionForm::Editor() {
   if (EnterEditor(*game, *editor_)) EnableDemoMenus();  // a new set; the caption stays
   GameShell::StopLoopedSounds();
   StopMusic();
-  Action("FullScreen")->setEnabled(false);
-  Action("FullScreen")->setVisible(false);
 
   surface.Resize(kEditorWidth, kEditorSurfaceHeight);
   display_->ShowEditor(QSize(kEditorWidth, kEditorSurfaceHeight), QSize(kEditorClientWidth, kEditorClientHeight));
   panel_->SetActive(true);
   solveCheck_->SetActive(true);
   SetGameMenuForEditor(true);
-  EditMenu->menuAction()->setVisible(true);
   ShowCaveLevel();
   ShowPanelTexts();
   if (!LoadEditorImages()) {
     QApplication::exit(1);  // without the default pictures nothing can be drawn
     return;
   }
-  Menu_Zoom->menuAction()->setEnabled(false);
-  Menu_Zoom->menuAction()->setVisible(false);
   display_->ShowEditor(QSize(kEditorWidth, kEditorSurfaceHeight), QSize(kEditorWidth, kEditorClientHeight));
   move(x(), kEditorWindowTop);
   UpdateUndoActions();
@@ -155,25 +150,9 @@ void TQuarrionForm::Editor() {
 }
 
 void TQuarrionForm::SetGameMenuForEditor(bool editor) {
-  const bool loaded = game->caveSet.caveSetLoaded != 0;
   GameMenu->setTitle(Qs(Text(editor ? kTextEditor : kTextGame, config_.language)));
   Action("GameMenu_Exit")->setText(Qs(Text(editor ? kTextExitEditor : kTextExit, config_.language)));
-  for (const char* name : {"GameMenu_LoadGame", "GameMenu_CavesEditor"}) {
-    Action(name)->setEnabled(!editor);
-    Action(name)->setVisible(!editor);
-  }
-  for (const char* name : {"GameMenu_Start", "GameMenu_Stop"}) {
-    Action(name)->setEnabled(!editor && loaded);
-    Action(name)->setVisible(!editor);
-  }
-  if (!editor) {
-    Action("PlayDemo1")->setEnabled(loaded);
-    Action("RecordDemo1")->setEnabled(loaded);
-  }
-  for (const char* name : {"GameMenu_New", "GameMenu_LoadCaves", "GameMenu_SaveCaves", "GameMenu_SaveCavesAs"}) {
-    Action(name)->setEnabled(editor);
-    Action(name)->setVisible(editor);
-  }
+  ApplyMenuState();
 }
 
 void TQuarrionForm::ExitCommand() {
@@ -215,11 +194,7 @@ void TQuarrionForm::LeaveEditor() {
   quarrion::ReturnToTitle(*game);
   setWindowTitle(Qs(kWindowCaption));
   HideEditorControls();
-  EditMenu->menuAction()->setVisible(false);
-  Action("FullScreen")->setEnabled(true);
-  Action("FullScreen")->setVisible(true);
   LoadGraphicsForZoom();
-  ShowZoomMenu();
   SetGameMenuForEditor(false);
   RestartMusic();
   s.inGame = InGameTitle;
@@ -239,8 +214,7 @@ void TQuarrionForm::ShowCaveLevel() { panel_->ShowCaveLevel(quarrion::ShowCaveLe
 void TQuarrionForm::HideEditorControls() {
   panel_->SetActive(false);
   solveCheck_->SetActive(false);
-  Action("GameMenu_New")->setEnabled(false);
-  Action("GameMenu_LoadCaves")->setEnabled(false);
+  ApplyMenuState();
   setFocus();  // keys go to the window again, not to a hidden control
 }
 
