@@ -1,6 +1,7 @@
 #include "app/quarrion_form.h"
 #include "app/qt_text.h"
 #include "app/session/menu_state.h"
+#include "app/session/startup_state.h"
 #include "app/game_hint.h"
 #include "app/solve_check.h"
 
@@ -298,12 +299,7 @@ bool TQuarrionForm::LoadCaveSetAtStartup(const std::string& given, bool reportRe
 
 bool TQuarrionForm::Creation() {
   PlayState& s = game->play;
-  game->random.SetState(Random::kStartState);
-  view = ViewState{};
-  s.idleCounter = kIdleClockTicks;
-  editor_->paletteIndex = kNoPalette;
-  s.titleIntro = 1;
-  s.phase = 0;
+  ResetForStartup(*game, view, *editor_);
 
   HideEditorControls();
 
@@ -334,8 +330,7 @@ bool TQuarrionForm::Creation() {
   midi.SetSoundFont(config_.soundFont);
   if (!midi.Open()) Shell().musicAvailable = 0;
 
-  for (int y = 1; y <= kMapHeight; ++y)
-    for (int x = 1; x <= kMapWidth; ++x) game->grids.tileVariant(x, y) = uint8_t(game->random(4));
+  DrawTileVariants(*game);
 
   view.zoom = config_.zoom;
   LoadGraphicsForZoom();
