@@ -1,5 +1,6 @@
 #include "app/quarrion_form.h"
 #include "app/qt_text.h"
+#include "app/session/editor_workflow.h"
 #include "app/session/menu_state.h"
 #include "app/session/startup_state.h"
 #include "app/game_hint.h"
@@ -482,17 +483,10 @@ void TQuarrionForm::keyReleaseEvent(QKeyEvent* event) {
 
 void TQuarrionForm::closeEvent(QCloseEvent* event) {
   WriteSettings();  // written whatever the answer below
-  if (game->play.editorActive && game->caveSet.cavesModified) {
-    const SaveAnswer answer = AskSaveChanges();
-    if (answer == SaveAnswer::Cancel) {
-      event->ignore();
-      return;
-    }
-    auto c = CaveSetContext();
-    if (answer == SaveAnswer::Yes && SaveCaveSetCommand(c) == SaveOutcome::Failed) {
-      event->ignore();  // the failure was shown; closing now would lose the changes
-      return;
-    }
+  auto c = CaveSetContext();
+  if (!MayCloseWindow(c)) {
+    event->ignore();
+    return;
   }
   frameTimer.SetEnabled(false);
   event->accept();

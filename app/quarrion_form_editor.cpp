@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/qt_text.h"
+#include "app/session/editor_workflow.h"
 #include "app/dialogs.h"
 #include "app/editor_panel.h"
 #include "app/texts/editor_texts.h"
@@ -164,40 +165,13 @@ void TQuarrionForm::ExitCommand() {
 }
 
 void TQuarrionForm::LeaveEditor() {
-  PlayState& s = game->play;
-  CaveSetState& set = game->caveSet;
-  s.demoRecording = 0;
-  s.demoPlaying = 0;
-  StoreEditorFields();
-  if (set.cavesModified) {
-    switch (AskSaveChanges()) {
-      case SaveAnswer::Cancel:
-        return;  // the editor stays open
-      case SaveAnswer::Yes: {
-        auto c = CaveSetContext();
-        if (SaveCaveSetCommand(c) == SaveOutcome::Failed) return;  // reported; the editor stays open
-        set.cavesModified = 0;
-        break;
-      }
-      case SaveAnswer::No:
-        set.cavesModified = 0;
-        // the set in play is the one on disk again; a file that cannot be read leaves it as it is
-        if (const CaveSetReadResult read = ReadCaveSetFile(set.caveSetFileName, game->caves))
-          set.fileIdentity = read.identity;
-        break;
-    }
-  }
-  if (set.caveSetFileName.empty()) set.caveSetLoaded = 0;  // a never-saved set leaves play
-  GameShell::StopLoopedSounds();
-  s.editorActive = 0;
-  editor_->history.Clear();
-  quarrion::ReturnToTitle(*game);
+  auto c = CaveSetContext();
+  if (!LeaveEditorWorkflow(c, *editor_)) return;  // the editor stays open
   setWindowTitle(Qs(kWindowCaption));
   HideEditorControls();
   LoadGraphicsForZoom();
   SetGameMenuForEditor(false);
   RestartMusic();
-  s.inGame = InGameTitle;
 }
 
 void TQuarrionForm::StoreEditorFields() { quarrion::StoreEditorFields(*game, *editor_); }
@@ -359,19 +333,9 @@ void TQuarrionForm::UpdateUndoActions() {
 
 void TQuarrionForm::RunCaveSetCommand(void (*command)(CaveSetCommandContext&), bool saves) {
   if (saves && game->play.editorActive && !ConfirmExits()) return;
-  const bool replacesSet = command == NewCaveSetCommand || command == LoadCaveSetCommand;
   const std::string fileBefore = game->caveSet.caveSetFileName;
-  const uint8_t modifiedBefore = game->caveSet.cavesModified;
-  const auto bytesBefore = replacesSet ? std::make_unique<CaveSet>(game->caves) : nullptr;
   auto c = CaveSetContext();
-  command(c);
-  if (replacesSet) {
-    // another set: the steps belong to the one that was left (a cancelled command keeps them)
-    const bool replaced = game->caveSet.caveSetFileName != fileBefore || game->caves.bytes != bytesBefore->bytes;
-    if (replaced) editor_->history.Clear();
-  } else if (modifiedBefore && !game->caveSet.cavesModified) {
-    NoteSetSavedOrChanged(*editor_);
-  }
+  quarrion::RunCaveSetCommand(c, *editor_, command);
   if (game->caveSet.caveSetFileName != fileBefore) openLineKept_ = false;  // the player chose another set
   UpdateUndoActions();
 }
