@@ -1,5 +1,6 @@
 #include "app/quarrion_form.h"
 #include "app/qt_text.h"
+#include "app/script_runner.h"
 #include "app/session/editor_workflow.h"
 #include "app/session/menu_state.h"
 #include "app/session/startup_state.h"
@@ -150,10 +151,12 @@ QAction* TQuarrionForm::AddAction(QMenu* menu, const char* name, void (TQuarrion
   return action;
 }
 
-QAction* TQuarrionForm::Action(const char* name) const {
+QAction* TQuarrionForm::MenuAction(const std::string& name) const {
   const auto found = actions_.find(name);
   return found == actions_.end() ? nullptr : found->second;
 }
+
+QAction* TQuarrionForm::Action(const char* name) const { return MenuAction(name); }
 
 void TQuarrionForm::CreateMenus() {
   GameMenu = menuBar()->addMenu("Game");
@@ -350,7 +353,7 @@ bool TQuarrionForm::Creation() {
   midiService_.start();
   frameTimer.SetEnabled(true);
   ShowStartupNotes();
-  RunScript();
+  RunScript(*this);
   return true;
 }
 

@@ -66,6 +66,10 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   // Creates the dialogs, after the main window as the program entry does.
   void CreateDialogs();
   TCustomGameForm* CustomGameForm() const { return customForm_; }
+  // A menu command by its action's object name; null for an unknown name.
+  QAction* MenuAction(const std::string& name) const;
+  // A scripted run has no window manager to make the window the active one.
+  void ActivateForScript() { FocusChanged(true); }
   // A stop signal: the settings are written and unsaved editor changes kept aside, then the
   // program ends without a question.
   void CloseWithoutQuestions();
@@ -205,7 +209,6 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   void WriteSettings();
   void MusicNotify();
   CaveSetCommandContext CaveSetContext();
-  void RunScript();
 
   std::string programFolder_;
   std::vector<std::string> arguments_;

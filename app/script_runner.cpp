@@ -1,5 +1,5 @@
-// The window's script runner: keys, menu commands, dialog answers and screenshots played in from
-// the environment, so the game can be looked at and shaken without a person.
+// The script runner: keys, menu commands, dialog answers and screenshots played into the window
+// from the environment, so the game can be looked at and shaken without a person.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+
+#include "app/script_runner.h"
 
 #include "app/quarrion_form.h"
 
@@ -127,26 +129,26 @@ void QuitAnsweringEverything() {
 // too). Keys go where a person's would: to the dialog or popup in front, else to the window;
 // menus, clicks and points are dropped while a dialog is open. After "quit" every question is
 // answered no and every other dialog closed, so a run always ends.
-void TQuarrionForm::RunScript() {
+void RunScript(TQuarrionForm& form) {
   const QString script = QProcessEnvironment::systemEnvironment().value("QUARRION_SCRIPT");
   if (script.isEmpty()) return;
   // a native dialog is no widget of ours, and a script could neither see it nor answer it
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   // a virtual display has no window manager to make the window active
-  QTimer::singleShot(0, this, [this] { FocusChanged(true); });
+  QTimer::singleShot(0, &form, [&form] { form.ActivateForScript(); });
   auto steps = std::make_shared<QStringList>(script.split(';', Qt::SkipEmptyParts));
   auto next = std::make_shared<std::function<void()>>();
   // the step holds itself only weakly, through the timer that calls it: a strong hold would be a
   // cycle that outlives the script
   std::weak_ptr<std::function<void()>> self = next;
-  *next = [this, steps, self] {
+  *next = [&form, steps, self] {
     const auto step = self.lock();
     if (!step) return;
     // a step that may open a dialog runs from the event loop with the rest of the script queued
     // behind it, so the rest runs inside the dialog's own loop instead of waiting for it to end
-    const auto thenRest = [this, step](std::function<void()> act) {
-      QTimer::singleShot(0, this, std::move(act));
-      QTimer::singleShot(0, this, [step] { (*step)(); });
+    const auto thenRest = [&form, step](std::function<void()> act) {
+      QTimer::singleShot(0, &form, std::move(act));
+      QTimer::singleShot(0, &form, [step] { (*step)(); });
     };
     while (!steps->isEmpty()) {
       const QString line = steps->takeFirst().trimmed();
@@ -155,7 +157,7 @@ void TQuarrionForm::RunScript() {
       const QString verb = words[0];
       const QString arg = words.size() > 1 ? words[1] : QString();
       if (verb == "wait") {
-        QTimer::singleShot(arg.toInt(), this, [step] { (*step)(); });
+        QTimer::singleShot(arg.toInt(), &form, [step] { (*step)(); });
         return;
       }
       if (verb == "quit") {
@@ -163,7 +165,7 @@ void TQuarrionForm::RunScript() {
         return;
       }
       if (verb == "shot") {
-        grab().save(arg);
+        form.grab().save(arg);
         continue;
       }
       if (verb == "screen") {  // the whole display, dialogs included
@@ -171,11 +173,11 @@ void TQuarrionForm::RunScript() {
         continue;
       }
       if (verb == "maximize") {
-        showMaximized();
+        form.showMaximized();
         continue;
       }
       if (verb == "resize" && words.size() > 2) {
-        resize(arg.toInt(), words[2].toInt());
+        form.resize(arg.toInt(), words[2].toInt());
         continue;
       }
       if (verb == "answer") {
@@ -191,7 +193,7 @@ void TQuarrionForm::RunScript() {
         return;
       }
       // the window behind a dialog takes no commands from a person, nor from a script
-      const auto windowStep = [this, thenRest, line](std::function<void()> act) {
+      const auto windowStep = [thenRest, line](std::function<void()> act) {
         thenRest([line, act = std::move(act)] {
           if (QWidget* front = QApplication::activeModalWidget()) {
             qWarning("quarrion script: %s: %s %s is in front", qUtf8Printable(line), front->metaObject()->className(),
@@ -202,12 +204,12 @@ void TQuarrionForm::RunScript() {
         });
       };
       if (verb == "menu") {  // a menu command by its object name, as if clicked
-        const auto found = actions_.find(arg.toStdString());
-        if (found == actions_.end()) {
+        QAction* found = form.MenuAction(arg.toStdString());
+        if (found == nullptr) {
           Complain(line, "no such menu command");
           continue;
         }
-        windowStep([action = QPointer<QAction>(found->second)] {
+        windowStep([action = QPointer<QAction>(found)] {
           if (action) action->trigger();
         });
         return;
@@ -224,30 +226,30 @@ void TQuarrionForm::RunScript() {
       if (verb == "click" && words.size() >= 3) {  // an editor click at surface pixels
         const int x = arg.toInt();
         const int y = words[2].toInt();
-        windowStep([this, x, y, button, modifiers] {
-          EditorMouseDownWith(button, x, y, modifiers);
-          EditorMouseUp(button, x, y);
+        windowStep([&form, x, y, button, modifiers] {
+          form.EditorMouseDownWith(button, x, y, modifiers);
+          form.EditorMouseUp(button, x, y);
         });
         return;
       }
       if (verb == "drag" && words.size() >= 5) {  // pressed at the first point, moved to the second, let go
         const QPoint from(arg.toInt(), words[2].toInt());
         const QPoint to(words[3].toInt(), words[4].toInt());
-        windowStep([this, from, to, button, modifiers] {
-          EditorMouseDownWith(button, from.x(), from.y(), modifiers);
+        windowStep([&form, from, to, button, modifiers] {
+          form.EditorMouseDownWith(button, from.x(), from.y(), modifiers);
           constexpr int kMoves = 4;  // a hand passes cells on the way
           for (int i = 1; i <= kMoves; ++i) {
             const QPoint at = from + (to - from) * i / kMoves;
-            EditorMouseMove(1 << (button - 1), at.x(), at.y());
+            form.EditorMouseMove(1 << (button - 1), at.x(), at.y());
           }
-          EditorMouseUp(button, to.x(), to.y());
+          form.EditorMouseUp(button, to.x(), to.y());
         });
         return;
       }
       if (verb == "point" && words.size() >= 3) {  // the mouse moved over the editor's surface
         const int x = arg.toInt();
         const int y = words[2].toInt();
-        windowStep([this, x, y] { EditorMouseMove(0, x, y); });
+        windowStep([&form, x, y] { form.EditorMouseMove(0, x, y); });
         return;
       }
       const QKeySequence sequence = QKeySequence::fromString(arg);
@@ -259,7 +261,7 @@ void TQuarrionForm::RunScript() {
       const Qt::KeyboardModifiers held = sequence[0].keyboardModifiers();
       const bool press = verb != "release";
       const bool release = verb != "hold";
-      thenRest([this, key, held, press, release] {
+      thenRest([&form, key, held, press, release] {
         if (QPointer<QWidget> target = KeyTargetInFront()) {
           QKeyEvent down(QEvent::KeyPress, key, held);
           QKeyEvent up(QEvent::KeyRelease, key, held);
@@ -269,13 +271,13 @@ void TQuarrionForm::RunScript() {
         }
         QKeyEvent down(QEvent::KeyPress, key, held);
         QKeyEvent up(QEvent::KeyRelease, key, held);
-        if (press) keyPressEvent(&down);
-        if (release) keyReleaseEvent(&up);
+        if (press) QApplication::sendEvent(&form, &down);
+        if (release) QApplication::sendEvent(&form, &up);
       });
       return;
     }
   };
-  QTimer::singleShot(0, this, [next] { (*next)(); });
+  QTimer::singleShot(0, &form, [next] { (*next)(); });
 }
 
 }  // namespace quarrion
