@@ -3,6 +3,7 @@
 #include "app/script_runner.h"
 #include "app/session/editor_workflow.h"
 #include "app/session/menu_state.h"
+#include "app/session/startup_cave_set.h"
 #include "app/session/startup_state.h"
 #include "app/game_hint.h"
 #include "app/solve_check.h"
@@ -282,25 +283,6 @@ void TQuarrionForm::SetLanguage(int language) {
   ApplyLanguage();
 }
 
-bool TQuarrionForm::LoadCaveSetAtStartup(const std::string& given, bool reportRefusal) {
-  if (given.empty()) return false;
-  // kept absolute: the next start may come from another folder
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-  const std::string path = error ? given : absolute.lexically_normal().string();
-  const CaveSetReadResult read = ReadCaveSetFile(path, game->caves);
-  if (!read) {
-    if (reportRefusal) NoteRefusedCaveSet(path, read);
-    return false;
-  }
-  game->caveSet.caveSetFileName = path;
-  game->caveSet.fileIdentity = read.identity;
-  quarrion::ReturnToTitle(*game);
-  game->caveSet.caveSetName = CaveSetNameOf(path);
-  game->caveSet.caveSetLoaded = 1;
-  return true;
-}
-
 bool TQuarrionForm::Creation() {
   PlayState& s = game->play;
   ResetForStartup(*game, view, *editor_);
@@ -321,14 +303,10 @@ bool TQuarrionForm::Creation() {
   OpenAudio();
   if (!LoadSoundListOrDefault(config_.soundsPath, defaults.soundsPath, waves)) return false;
 
-  // the bundled set, when installed, is played from the player's own copy
-  bool loaded = arguments_.size() == 1 && LoadCaveSetAtStartup(PlayableCaveSetPath(arguments_[0], programFolder_), true);
-  if (!loaded) {
-    loaded = LoadCaveSetAtStartup(PlayableCaveSetPath(config_.lastCaveSetPath, programFolder_), true);
-    // a refused set stays the one to open next time, until the player opens another
-    openLineKept_ = !loaded && !config_.lastCaveSetPath.empty();
-  }
-  if (!loaded) loaded = LoadCaveSetAtStartup(DefaultCaveSetPath(programFolder_), false);
+  const StartupCaveSet start =
+      OpenStartupCaveSet(*game, arguments_, config_.lastCaveSetPath, programFolder_, config_.language);
+  refusedSets_ = start.refusals;
+  openLineKept_ = start.openLineKept;
 
   midi.SetFileName(config_.musicPath);
   midi.SetSoundFont(config_.soundFont);

@@ -198,9 +198,6 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   // The zoom as drawn: an unknown one draws as zoom 0.
   int ZoomInForce() const { return view.zoom <= 2 ? view.zoom : 0; }
   void ShowFrame();
-  // reportRefusal: a refused file is named to the player once the window shows.
-  bool LoadCaveSetAtStartup(const std::string& path, bool reportRefusal);
-  void NoteRefusedCaveSet(const std::string& path, const CaveSetReadResult& read);
   // The refused sets and the changes a stopped run kept, each in a box that does not block play.
   void ShowStartupNotes();
   void OfferKeptChanges();

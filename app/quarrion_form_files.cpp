@@ -28,13 +28,6 @@ QMessageBox* NoteBox(QWidget* parent, QMessageBox::Icon icon, const std::string&
 
 }  // namespace
 
-void TQuarrionForm::NoteRefusedCaveSet(const std::string& path, const CaveSetReadResult& read) {
-  const std::string reason = CaveSetRefusalReason(read.error, read.length, config_.language);
-  std::fprintf(stderr, "Quarrion: the cave set \"%s\" was not opened: %s\n", path.c_str(),
-               CaveSetRefusalReason(read.error, read.length, 0).c_str());
-  refusedSets_.push_back(CaveSetRefusedText(path, reason, config_.language));
-}
-
 void TQuarrionForm::ShowStartupNotes() {
   for (const std::string& text : refusedSets_)
     NoteBox(this, QMessageBox::Warning, text, QMessageBox::Ok)->open();
