@@ -222,11 +222,6 @@ std::string_view TextOf(const FileReadResult& file) {
 
 }  // namespace
 
-std::string WithTrailingSeparator(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 std::string ConfigFolder(const std::string& programFolder) {
   const std::string folder = WithTrailingSeparator(programFolder);
   // a folder that is missing altogether is not an installed program: its writes just fail

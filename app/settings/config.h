@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings/user_data.h"
+
 namespace quarrion {
 
 inline constexpr std::string_view kConfigFileName = "Quarrion.ini";
@@ -25,9 +27,6 @@ struct Config {
   std::string musicPath;
   std::string soundFont;  // Data/SoundFont: the General MIDI SoundFont; empty = search the usual folders
 };
-
-// The program folder with its trailing '/' (one is added when missing).
-std::string WithTrailingSeparator(std::string folder);
 
 // Where "Quarrion.ini" lives: the program folder, or the user's configuration folder
 // (Quarrion/ under it) when the program folder cannot be written or is an installed one.

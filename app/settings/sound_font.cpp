@@ -21,11 +21,6 @@ constexpr std::array<const char*, 6> kPreferredNames = {"default-GM.sf2", "defau
                                                         "FluidR3_GM.sf2", "FluidR3_GM.sf3", "TimGM6mb.sf2"};
 constexpr std::array<const char*, 3> kSubfolders = {"soundfonts", "sounds/sf2", "sounds/sf3"};
 
-std::string WithSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 bool HasSoundFontExtension(const fs::path& path) {
   std::string ext = path.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -58,7 +53,7 @@ std::vector<std::string> SoundFontFolders(const char* dataHome, const char* data
   std::size_t start = 0;
   while (start <= systemDirs.size()) {
     const std::size_t end = std::min(systemDirs.find(':', start), systemDirs.size());
-    if (end > start) roots.push_back(WithSlash(systemDirs.substr(start, end - start)));
+    if (end > start) roots.push_back(WithTrailingSeparator(systemDirs.substr(start, end - start)));
     start = end + 1;
   }
   std::vector<std::string> folders;

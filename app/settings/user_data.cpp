@@ -11,11 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string WithSlash(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
 bool IsFolder(const fs::path& folder) {
   std::error_code error;
   return fs::is_directory(folder, error);
@@ -53,22 +48,27 @@ bool CopyWhole(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+std::string WithTrailingSeparator(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
 std::string DataFolder(const std::string& programFolder) {
-  const std::string folder = WithSlash(programFolder);
+  const std::string folder = WithTrailingSeparator(programFolder);
   if (folder.empty() || HoldsPacks(folder)) return folder;
-  const std::string shared = WithSlash((fs::path(folder) / ".." / "share" / "quarrion").lexically_normal().string());
+  const std::string shared = WithTrailingSeparator((fs::path(folder) / ".." / "share" / "quarrion").lexically_normal().string());
   return HoldsPacks(shared) ? shared : folder;
 }
 
 bool KeepsFilesBesideProgram(const std::string& programFolder) {
-  const std::string folder = WithSlash(programFolder);
+  const std::string folder = WithTrailingSeparator(programFolder);
   return !folder.empty() && DataFolder(folder) == folder && access(folder.c_str(), W_OK) == 0;
 }
 
 std::string XdgBaseFolder(const char* value, const char* home, const char* underHome) {
   // as the XDG base directory rules say: only an absolute path counts
-  if (value != nullptr && value[0] == '/') return WithSlash(value);
-  if (home != nullptr && home[0] == '/') return WithSlash(home) + underHome + '/';
+  if (value != nullptr && value[0] == '/') return WithTrailingSeparator(value);
+  if (home != nullptr && home[0] == '/') return WithTrailingSeparator(home) + underHome + '/';
   return {};
 }
 
@@ -113,14 +113,14 @@ std::string LevelsFolder(const std::string& programFolder) {
 }
 
 std::string UnpackFolder(const std::string& programFolder) {
-  const std::string besides = WithSlash(programFolder) + "Unpack";
+  const std::string besides = WithTrailingSeparator(programFolder) + "Unpack";
   if (KeepsFilesBesideProgram(programFolder)) return besides;
   const std::string user = UserDataFolder();
   return user.empty() ? besides : user + "Unpack";
 }
 
 std::string RecoveryFolder(const std::string& programFolder) {
-  const std::string besides = WithSlash(programFolder) + "Recovery";
+  const std::string besides = WithTrailingSeparator(programFolder) + "Recovery";
   if (KeepsFilesBesideProgram(programFolder)) return besides;
   const std::string user = UserDataFolder();
   return user.empty() ? besides : user + "Recovery";

@@ -8,6 +8,9 @@ namespace quarrion {
 
 inline constexpr char kDefaultCaveSetName[] = "Quarrion.qcv";
 
+// A folder with its trailing '/' (one is added when missing; an empty name stays empty).
+std::string WithTrailingSeparator(std::string folder);
+
 // The folder holding data/standard/ and Levels/, with a trailing '/': the program folder itself
 // (a build tree, an unpacked folder) or ../share/quarrion/ relative to it (an installed program),
 // whichever holds the default packs; the program folder when neither does.
