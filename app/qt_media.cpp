@@ -123,7 +123,7 @@ void ScreenWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(target, shown_);  // nearest neighbour: no smooth transform is set
 }
 
-static int ButtonNumber(Qt::MouseButton button) {
+int ButtonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
       return 1;
@@ -144,9 +144,8 @@ void ScreenWidget::mousePressEvent(QMouseEvent* event) {
 void ScreenWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = ToSurface(event->position().toPoint());
   int buttons = 0;
-  if (event->buttons() & Qt::LeftButton) buttons |= 1;
-  if (event->buttons() & Qt::RightButton) buttons |= 2;
-  if (event->buttons() & Qt::MiddleButton) buttons |= 4;
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+    if (event->buttons() & button) buttons |= 1 << (ButtonNumber(button) - 1);
   emit MouseMoved(buttons, p.x(), p.y());
 }
 

@@ -15,6 +15,10 @@
 
 namespace quarrion {
 
+// The editor's number for a mouse button: 1 left, 2 right, 3 middle, 0 any other. Held buttons
+// are the bits 1 << (number - 1).
+int ButtonNumber(Qt::MouseButton button);
+
 class ScreenWidget;
 
 // The 16-bit surface's pixels as 32-bit RGB into an image of as many pixels (Format_RGB32),

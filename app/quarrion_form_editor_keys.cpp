@@ -95,11 +95,7 @@ bool TQuarrionForm::SurfaceEvent(QEvent* event) {
       // the second press of a double click is a press like any other in the editor
       auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint p = screen_->ToSurface(mouse->position().toPoint());
-      const int button = mouse->button() == Qt::LeftButton    ? 1
-                         : mouse->button() == Qt::RightButton ? 2
-                         : mouse->button() == Qt::MiddleButton ? 3
-                                                              : 0;
-      EditorMouseDownWith(button, p.x(), p.y(), ToolModifiers(mouse->modifiers()));
+      EditorMouseDownWith(ButtonNumber(mouse->button()), p.x(), p.y(), ToolModifiers(mouse->modifiers()));
       return true;
     }
     case QEvent::Leave:
