@@ -1,5 +1,6 @@
 #include "app/media/pack.h"
 
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -72,16 +73,32 @@ bool LoadSoundList(const std::string& path, SoundList& list, std::string* error)
   return ok;
 }
 
-bool LoadImageListOrDefault(std::string& path, const std::string& defaultPath, ImageList& list) {
-  if (LoadImageList(path, list)) return true;
+namespace {
+
+// A pack that cannot be used is named on standard error with the reason, and the default taken.
+template <typename List, typename Load>
+bool LoadOrDefault(std::string& path, const std::string& defaultPath, List& list, Load load) {
+  std::string error;
+  if (load(path, list, &error)) return true;
+  if (path != defaultPath)
+    std::fprintf(stderr, "Quarrion: the pack \"%s\" cannot be used (%s); the default pack is used instead.\n",
+                 path.c_str(), error.c_str());
   path = defaultPath;
-  return LoadImageList(path, list);
+  return load(path, list, nullptr);
+}
+
+}  // namespace
+
+bool LoadImageListOrDefault(std::string& path, const std::string& defaultPath, ImageList& list) {
+  return LoadOrDefault(path, defaultPath, list, [](const std::string& p, ImageList& l, std::string* e) {
+    return LoadImageList(p, l, e);
+  });
 }
 
 bool LoadSoundListOrDefault(std::string& path, const std::string& defaultPath, SoundList& list) {
-  if (LoadSoundList(path, list)) return true;
-  path = defaultPath;
-  return LoadSoundList(path, list);
+  return LoadOrDefault(path, defaultPath, list, [](const std::string& p, SoundList& l, std::string* e) {
+    return LoadSoundList(p, l, e);
+  });
 }
 
 }  // namespace quarrion
