@@ -265,34 +265,24 @@ std::optional<std::string> TCustomGameForm::ChooseSave(std::string_view filter, 
   return file;
 }
 
-void TCustomGameForm::BLoad24Click() {
+void TCustomGameForm::LoadGraphicsPack(int zoom) {
   const auto file = ChooseOpen(DataFolder(), kGraphicsFilter);
   if (!file) return;
-  host_.Paths().graph24Path = *file;
+  std::string* paths[3] = {&host_.Paths().graph24Path, &host_.Paths().graph32Path, &host_.Paths().graph40Path};
+  *paths[zoom] = *file;
   const bool inEditor = host_.EditorActive();
-  if ((host_.Zoom() == 0 && !inEditor) || (inEditor && host_.InGame() == InGamePlay)) host_.LoadGraphicsForZoom();
+  const bool testing = inEditor && host_.InGame() == InGamePlay;  // a cave test draws with the zoom's pack
+  if (zoom == 2 && inEditor && !testing) {
+    if (host_.Zoom() == 2) host_.LoadEditorImages(*file);  // the editor view draws the 40-pixel tiles
+  } else if ((host_.Zoom() == zoom && !inEditor) || (testing && (zoom != 2 || host_.Zoom() == 2))) {
+    host_.LoadGraphicsForZoom();
+  }
   FillFields();  // after the load: a pack that fails gives way to the default one, and its name shows
 }
 
-void TCustomGameForm::BLoad32Click() {
-  const auto file = ChooseOpen(DataFolder(), kGraphicsFilter);
-  if (!file) return;
-  host_.Paths().graph32Path = *file;
-  const bool inEditor = host_.EditorActive();
-  if ((host_.Zoom() == 1 && !inEditor) || (inEditor && host_.InGame() == InGamePlay)) host_.LoadGraphicsForZoom();
-  FillFields();
-}
-
-void TCustomGameForm::BLoad40Click() {
-  const auto file = ChooseOpen(DataFolder(), kGraphicsFilter);
-  if (!file) return;
-  host_.Paths().graph40Path = *file;
-  if (host_.Zoom() == 2) {
-    if (!host_.EditorActive() || host_.InGame() == InGamePlay) host_.LoadGraphicsForZoom();
-    else host_.LoadEditorImages(host_.Paths().graph40Path);  // the editor view draws the 40-pixel tiles
-  }
-  FillFields();
-}
+void TCustomGameForm::BLoad24Click() { LoadGraphicsPack(0); }
+void TCustomGameForm::BLoad32Click() { LoadGraphicsPack(1); }
+void TCustomGameForm::BLoad40Click() { LoadGraphicsPack(2); }
 
 void TCustomGameForm::BLoadFontsClick() {
   const auto file = ChooseOpen(DataFolder(), kGraphicsFilter);

@@ -87,6 +87,8 @@ class TCustomGameForm : public QDialog {
 
   // Button handlers, public so that tests can press them without a modal run.
   void BCustomCloseClick();
+  // One of the three graphics packs (zoom 0, 1, 2) chosen, and reloaded where it is drawn now.
+  void LoadGraphicsPack(int zoom);
   void BLoad24Click();
   void BLoad32Click();
   void BLoad40Click();
