@@ -26,7 +26,7 @@ void FormCustomHost::LoadGraphicsForZoom() { form_.LoadGraphicsForZoom(); }
 
 void FormCustomHost::LoadEditorImages(const std::string& path) {
   form_.config_.graph40Path = path;
-  if (!form_.LoadEditorImages()) QApplication::exit(1);  // not even the default pictures
+  if (!form_.LoadEditorImages()) form_.EndWithoutPictures();
 }
 
 void FormCustomHost::StopMusic() { form_.StopMusic(); }

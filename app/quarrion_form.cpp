@@ -358,8 +358,7 @@ void TQuarrionForm::LoadGraphicsForZoom() {
   const Config defaults = DefaultConfig(programFolder_);
   const std::string* defaultPaths[3] = {&defaults.graph24Path, &defaults.graph32Path, &defaults.graph40Path};
   if (!LoadImageListOrDefault(*paths[zoom], *defaultPaths[zoom], images)) {
-    // the default pack is part of the program: without it nothing can be drawn
-    QApplication::exit(1);
+    EndWithoutPictures();
     return;
   }
   const char* zoomNames[3] = {"Zoom_Small", "Zoom_Medium", "Zoom_Large"};

@@ -172,6 +172,8 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   // saves: the command writes the set, so a level without exits is asked about first.
   void RunCaveSetCommand(void (*command)(CaveSetCommandContext&), bool saves = false);
   bool LoadEditorImages();
+  // The one way the program ends for want of its own default pictures.
+  void EndWithoutPictures();
   bool SurfaceEvent(QEvent* event);
   // Before the window goes: its widgets' last events must not reach a half-destroyed filter.
   void RemoveEditorFilters();

@@ -1,6 +1,7 @@
 // The main window's editor mode: entering and leaving, the panel and its buttons, the mouse on
 // the drawing surface, the element popups and undo. The work itself is the editor model's.
 #include <QApplication>
+#include <cstdio>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -121,6 +122,12 @@ void TQuarrionForm::CreatePopups() {
   PopupMenu_ExWalls = build("PopupMenu_ExWalls", kExWallItems, std::size(kExWallItems));
 }
 
+void TQuarrionForm::EndWithoutPictures() {
+  // the default packs are part of the program: without them nothing can be drawn
+  std::fprintf(stderr, "Quarrion: not even the default pictures can be loaded; the program ends.\n");
+  QApplication::exit(1);
+}
+
 bool TQuarrionForm::LoadEditorImages() {
   return LoadImageListOrDefault(config_.graph40Path, DefaultConfig(programFolder_).graph40Path, images);
 }
@@ -141,7 +148,7 @@ void TQuarrionForm::Editor() {
   ShowCaveLevel();
   ShowPanelTexts();
   if (!LoadEditorImages()) {
-    QApplication::exit(1);  // without the default pictures nothing can be drawn
+    EndWithoutPictures();
     return;
   }
   display_->ShowEditor(QSize(kEditorWidth, kEditorSurfaceHeight), QSize(kEditorWidth, kEditorClientHeight));
