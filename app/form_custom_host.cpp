@@ -1,6 +1,5 @@
 #include "app/form_custom_host.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
