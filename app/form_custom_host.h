@@ -1,15 +1,42 @@
 // The main window as the custom game dialog's host: its paths, media, timers and the real file
-// and message windows.
+// and message windows, handed over part by part so the host needs no way into the window.
 #pragma once
+#include <QTimer>
+#include <functional>
+
 #include "app/custom_game_form.h"
+#include "app/game_shell.h"
+#include "app/media/media.h"
+#include "app/qt_media.h"
+#include "app/settings/config.h"
+#include "core/game_state.h"
+#include "view/view_state.h"
+
+class QWidget;
 
 namespace quarrion {
 
-class TQuarrionForm;
+// What of the window the dialog works on.
+struct CustomHostParts {
+  QWidget& window;  // the parent of the file and message windows
+  Config& config;
+  std::string programFolder;
+  const GameState& game;
+  const ViewState& view;
+  GameShell& shell;
+  ImageList& fonts;
+  SoundList& waves;
+  MidiPlayer& midi;
+  QtInput& input;
+  FrameTimer& frameTimer;
+  QTimer& clock;
+  std::function<void()> loadGraphicsForZoom;
+  std::function<void()> loadEditorImages;  // the 40-pixel pack in config, ending the program if not even the default loads
+};
 
 class FormCustomHost : public CustomGameHost {
  public:
-  explicit FormCustomHost(TQuarrionForm& form) : form_(form) {}
+  explicit FormCustomHost(CustomHostParts parts) : parts_(std::move(parts)) {}
   Config& Paths() override;
   std::string ProgramFolder() const override;
   int InGame() const override;
@@ -32,7 +59,7 @@ class FormCustomHost : public CustomGameHost {
   bool AskYesNo(const std::string& text, const std::string& caption) override;
 
  private:
-  TQuarrionForm& form_;
+  CustomHostParts parts_;
 };
 
 }  // namespace quarrion

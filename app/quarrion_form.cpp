@@ -342,7 +342,12 @@ void TQuarrionForm::CreateDialogs() {
   });
   helpForm_ = new THelpForm(this);
   advancedForm_ = new TAdvancedOptionsForm(this, *game, config_.language);
-  customHost_ = std::make_unique<FormCustomHost>(*this);
+  customHost_ = std::make_unique<FormCustomHost>(CustomHostParts{
+      *this, config_, programFolder_, *game, view, *this, fonts, waves, midi, input, frameTimer, Timer_GameClock,
+      [this] { LoadGraphicsForZoom(); },
+      [this] {
+        if (!LoadEditorImages()) EndWithoutPictures();
+      }});
   customForm_ = new TCustomGameForm(this, *customHost_);
 }
 

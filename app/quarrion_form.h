@@ -242,7 +242,6 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   TAdvancedOptionsForm* advancedForm_ = nullptr;
   TCustomGameForm* customForm_ = nullptr;
   std::unique_ptr<FormCustomHost> customHost_;
-  friend class FormCustomHost;
 };
 
 }  // namespace quarrion
