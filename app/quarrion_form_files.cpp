@@ -39,8 +39,8 @@ void TQuarrionForm::OfferKeptChanges() {
   const std::string folder = RecoveryFolder(programFolder_);
   const KeptChanges kept = FindKeptChanges(folder);
   if (!kept.caves) return;
-  QMessageBox* box =
-      NoteBox(this, QMessageBox::Question, RecoveryQuestion(kept.setPath, config_.language), QMessageBox::Yes | QMessageBox::No);
+  QMessageBox* box = NoteBox(this, QMessageBox::Question, RecoveryQuestion(kept.setPath, config_.language),
+                             QMessageBox::Yes | QMessageBox::No);
   box->setObjectName("RecoveryQuestion");
   connect(box, &QMessageBox::finished, this, [this, box] {
     if (box->clickedButton() == box->button(QMessageBox::Yes)) RestoreKeptChanges();
@@ -69,9 +69,11 @@ void TQuarrionForm::RestoreKeptChanges() {
 
 bool TQuarrionForm::AskReplaceChangedFile(const std::string& path) {
   input.ReleaseAll();
-  if (askQuestion_) return askQuestion_(Qs(ReplaceChangedFileQuestion(path, config_.language)), Qs(Text(kTextEditor, config_.language)));
-  return QMessageBox::warning(this, Qs(Text(kTextEditor, config_.language)), Qs(ReplaceChangedFileQuestion(path, config_.language)),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  const QString question = Qs(ReplaceChangedFileQuestion(path, config_.language));
+  const QString caption = Qs(Text(kTextEditor, config_.language));
+  if (askQuestion_) return askQuestion_(question, caption);
+  return QMessageBox::warning(this, caption, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
 }
 
 void TQuarrionForm::WriteSettings() {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
+#include <string_view>
 #include <system_error>
 
 #include "core/cave_set_file.h"
@@ -26,8 +28,13 @@ bool KeepUnsavedChanges(const std::string& folder, const CaveSetState& set, cons
     std::fprintf(stderr, "Quarrion: the unsaved changes were not kept: %s is the set itself.\n", setCopy.c_str());
     return false;
   }
-  FileWriteResult written = WriteCaveSetFile(setCopy, caves);
-  if (written) written = WriteFileSafely(folder + kPathFile, set.caveSetFileName);
+  // a link planted in the folder is refused, never followed: the copies go nowhere else
+  const std::string_view path = set.caveSetFileName;
+  FileWriteResult written = WriteFileSafely(setCopy, std::span<const uint8_t>(caves.bytes), LinkHandling::Refuse);
+  if (written)
+    written = WriteFileSafely(folder + kPathFile,
+                              std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(path.data()), path.size()),
+                              LinkHandling::Refuse);
   if (!written) {
     std::fprintf(stderr, "Quarrion: the unsaved changes could not be kept in %s: %s\n", folder.c_str(),
                  written.Reason().c_str());
