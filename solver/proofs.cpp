@@ -13,6 +13,11 @@ bool IsExit(uint8_t code) {
   return code == OutBox || code == OutBoxOpen || code == PlayerEnteringExit || code == PlayerInExit;
 }
 
+bool IsPlayerOrInbox(uint8_t code) {
+  return code == Player || code == PlayerMoved || code == InBox || code == PlayerBirth1 || code == PlayerBirth2 ||
+         code == PlayerBirth3;
+}
+
 bool IsButterfly(uint8_t code) { return code >= ButterflyDownMoved && code <= ButterflyRight; }
 
 bool IsBoulder(uint8_t code) {
@@ -64,12 +69,23 @@ int DiamondsObtainableAtMost(const GameState& game) {
 }
 
 bool ExitWithinReach(const GameState& game) {
-  int px = 0;
-  int py = 0;
-  FindPlayer(game, px, py);
   std::array<uint8_t, kGridCells> seen{};
-  std::vector<std::pair<int, int>> flood = {{px, py}};
-  seen[Grid::Index(px, py)] = 1;
+  std::vector<std::pair<int, int>> flood;
+  // from every cell the player is, or may be born in: the start position a small cave keeps is no
+  // sure guide to its inbox
+  for (int x = 1; x <= kMapWidth; ++x)
+    for (int y = 1; y <= kMapHeight; ++y)
+      if (IsPlayerOrInbox(game.grids.playfield(x, y))) {
+        flood.push_back({x, y});
+        seen[Grid::Index(x, y)] = 1;
+      }
+  if (flood.empty()) {
+    int px = 0;
+    int py = 0;
+    FindPlayer(game, px, py);
+    flood.push_back({px, py});
+    seen[Grid::Index(px, py)] = 1;
+  }
   while (!flood.empty()) {
     const auto [x, y] = flood.back();
     flood.pop_back();

@@ -22,7 +22,7 @@ ImpossibleReason CheapImpossibility(const GameState& game);
 // else that could make more than that can be told.
 int DiamondsObtainableAtMost(const GameState& game);
 
-// True when a path of cells other than steel leads from the player (or the inbox) to an exit.
+// True when a path of cells other than steel leads from the player (or an inbox) to an exit.
 bool ExitWithinReach(const GameState& game);
 
 }  // namespace quarrion
