@@ -25,8 +25,9 @@
 
 namespace quarrion {
 
-// Passes a search may simulate when nothing else is said: every level of the default set is
-// solved within it, and spending all of it takes about ten seconds on two cores of a small machine.
+// Passes a search may simulate when nothing else is said: every level of the default set is solved
+// within it (the dearest with a tenth to spare), and one core simulates 200 000 to 400 000 passes
+// a second on those levels, so two spend all of it in five to ten seconds.
 inline constexpr long kDefaultSolveSimulations = 4000000;
 
 struct SolveBudget {
