@@ -93,6 +93,8 @@ void SolveCheck::Run() {
   progress_->setAutoReset(false);
   connect(progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
   Poll();
+  // a look before the search may answer at once: the dialog is gone then, and the answer given
+  if (!running_) return;
   progress_->show();
   poll_.start();
 }
