@@ -115,6 +115,7 @@ void GameHint::Ask() {
   game_.play.hintUsed = 1;
   SolveBudget budget;
   budget.seconds = kBudgetSeconds;
+  budget.simulations = kBudgetSimulations;
   budget.memoryBytes = std::size_t{256} << 20;
   solver_.StartFrom(*from_, budget);
   searching_ = true;
@@ -146,10 +147,13 @@ void GameHint::Poll() {
     poll_.stop();
     return;
   }
+  const int language = language_ ? language_() : 0;
   if (outcome.status == SolveStatus::Solved)
     path_ = HintPath(*from_, outcome.keys);
+  else if (outcome.status == SolveStatus::Impossible)
+    message_ = Qs(SolveTextOf(SolveText::HintNoWayOut, language));
   else
-    message_ = Qs(SolveTextOf(SolveText::NoHint, language_ ? language_() : 0));
+    message_ = Qs(SolveTextOf(SolveText::NoHint, language));
   layer_->setGeometry(screen_->rect());
   layer_->raise();
   layer_->show();

@@ -24,6 +24,9 @@ class ScreenWidget;
 
 class GameHint : public QObject {
  public:
+  // the first tries of three strategies: most positions in play are answered in a second or two;
+  // the seconds only guard a player kept waiting on a busy machine
+  static constexpr long kBudgetSimulations = 1500000;
   static constexpr double kBudgetSeconds = 4.0;
 
   // screen is the widget that shows the surface; the arrows are drawn on a layer above it.

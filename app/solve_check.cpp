@@ -19,6 +19,21 @@ namespace {
 
 constexpr int kPollMs = 100;
 
+// What the check says when there is no solution to offer.
+SolveText NoSolutionText(const SolveOutcome& outcome) {
+  if (outcome.status == SolveStatus::TimedOut) return SolveText::TimedOut;
+  if (outcome.status != SolveStatus::Impossible) return SolveText::NotFound;
+  switch (outcome.reason) {
+    case ImpossibleReason::NoExit: return SolveText::NoExit;
+    case ImpossibleReason::ExitWalledOff: return SolveText::ExitWalledOff;
+    case ImpossibleReason::TooFewDiamonds: return SolveText::TooFewDiamonds;
+    case ImpossibleReason::DiesBeforeMoving: return SolveText::DiesBeforeMoving;
+    case ImpossibleReason::EveryStateSearched:
+    case ImpossibleReason::None: break;
+  }
+  return SolveText::EveryStateSearched;
+}
+
 }  // namespace
 
 SolveCheck::SolveCheck(QWidget* window, GameState& game, EditorState& editor, Hooks hooks)
@@ -78,6 +93,8 @@ void SolveCheck::Run() {
   progress_->setAutoReset(false);
   connect(progress_, &QProgressDialog::canceled, this, [this] { Cancel(); });
   Poll();
+  // a look before the search may answer at once: the dialog is gone then, and the answer given
+  if (!running_) return;
   progress_->show();
   poll_.start();
 }
@@ -115,7 +132,9 @@ void SolveCheck::Finish(const SolveOutcome& outcome) {
   const int language = hooks_.language ? hooks_.language() : 0;
   if (outcome.status == SolveStatus::Cancelled || cancelled_) return;
   if (outcome.status != SolveStatus::Solved) {
-    if (hooks_.tell) hooks_.tell(Qs(SolveTextOf(SolveText::NotFound, language)));
+    QString text = Qs(SolveTextOf(NoSolutionText(outcome), language));
+    if (outcome.status == SolveStatus::TimedOut) text = text.arg(budgetSeconds_, 0, 'f', 0);
+    if (hooks_.tell) hooks_.tell(text);
     return;
   }
   const QString answer = Qs(SolveTextOf(SolveText::Solvable, language))

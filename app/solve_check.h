@@ -31,6 +31,8 @@ class SolveCheck : public QObject {
     std::function<bool(const QString& text)> ask;
     std::function<void(const QString& text)> tell;
   };
+  // a guard on the wait: the search itself runs on the default budget of passes, so its answer
+  // is the same on every machine unless the guard strikes first
   static constexpr double kBudgetSeconds = 10.0;
 
   SolveCheck(QWidget* window, GameState& game, EditorState& editor, Hooks hooks);

@@ -110,7 +110,10 @@ class Searcher {
     return TreeBytes() + (snaps_.size() - freeSnaps_.size()) * sizeof(Snapshot) + open_.size() * sizeof(OpenEntry);
   }
 
-  uint64_t Key() const { return StateKey(play_.Game(), strategy_.keepDirt, !strategy_.countDiamondsOnly); }
+  uint64_t Key() {
+    if (strategy_.exact) return ExactStateKey(play_.Game(), play_.Time());
+    return StateKey(play_.Game(), strategy_.keepDirt, !strategy_.countDiamondsOnly);
+  }
 
   // Keeps the better half of the waiting states; the snapshots of the rest are reused.
   void HalveOpen() {
@@ -123,6 +126,7 @@ class Searcher {
     const std::size_t half = keep.size() / 2;
     for (std::size_t i = half; i < keep.size(); ++i) freeSnaps_.push_back(keep[i].snap);
     keep.resize(half);
+    pruned_ = true;
     for (const OpenEntry& e : keep) open_.push(e);
   }
 
@@ -148,6 +152,7 @@ class Searcher {
   SeenSet seen_;
   Estimator estimator_;
   bool found_ = false;
+  bool pruned_ = false;
   std::string foundKeys_;
 };
 
@@ -158,7 +163,8 @@ void Searcher::Expand(const OpenEntry& entry, const Snapshot& parentSnap, Search
   int px = 0;
   int py = 0;
   const bool born = FindPlayer(play_.Game(), px, py);
-  const std::vector<char> actions = ActionsFor(play_.Game(), born, px, py, strategy_.keepDirt);
+  const std::vector<char> actions =
+      strategy_.exact ? AllActions(born) : ActionsFor(play_.Game(), born, px, py, strategy_.keepDirt);
   for (char action : actions) {
     Restore(play_, parentSnap);
     KeyFlags keys;
@@ -174,7 +180,10 @@ void Searcher::Expand(const OpenEntry& entry, const Snapshot& parentSnap, Search
     if (!passed || play_.PlayerLost()) continue;
     const uint64_t layout = Key();
     const int stall = layout == parent.layout ? parent.stall + 1 : 0;
-    if (stall > strategy_.maxStall) continue;
+    if (stall > strategy_.maxStall) {
+      pruned_ = true;
+      continue;
+    }
     nodes_.push_back({entry.node, action, uint8_t(stall), uint16_t(depth + 1), layout});
     if (!seen_.Insert(SeenKey(nodes_.back()))) {
       nodes_.pop_back();
@@ -183,7 +192,7 @@ void Searcher::Expand(const OpenEntry& entry, const Snapshot& parentSnap, Search
     }
     int cx = 0;
     int cy = 0;
-    FindPlayer(play_.Game(), cx, cy);
+    if (FindPlayer(play_.Game(), cx, cy)) ++result.bornStates;
     const double h = estimator_.Estimate(play_.Game(), strategy_.diamondCost, cx, cy);
     open_.push({double(depth + 1) + strategy_.weight * h, int32_t(nodes_.size() - 1), StoreSnap()});
   }
@@ -195,6 +204,9 @@ SearchResult Searcher::Run() {
   nodes_.push_back({-1, 0, 0, 0, rootLayout});
   seen_.Insert(rootLayout);
   open_.push({0.0, 0, StoreSnap()});
+  int px = 0;
+  int py = 0;
+  if (FindPlayer(play_.Game(), px, py)) ++result.bornStates;
   Snapshot parentSnap;
   long reported = 0;
   while (!open_.empty()) {
@@ -207,7 +219,10 @@ SearchResult Searcher::Run() {
     open_.pop();
     parentSnap = snaps_[std::size_t(entry.snap)];
     freeSnaps_.push_back(entry.snap);
-    if (nodes_[std::size_t(entry.node)].depth >= limits_.maxPasses) continue;
+    if (nodes_[std::size_t(entry.node)].depth >= limits_.maxPasses) {
+      pruned_ = true;
+      continue;
+    }
     ++result.expanded;
     if (limits_.onExpand) limits_.onExpand(SeenKey(nodes_[std::size_t(entry.node)]));
     Expand(entry, parentSnap, result);
@@ -238,6 +253,7 @@ SearchResult Searcher::Run() {
     }
   }
   result.distinctStates = long(seen_.Size());
+  result.pruned = pruned_;
   return result;
 }
 

@@ -23,6 +23,9 @@ struct Strategy {
   bool countDiamondsOnly = false;  // tell states apart by the number of diamonds taken, not which
   int maxStall = 12;               // passes in a row that change nothing, still worth a try
   double effort = 1.0;             // its tries' passes in a portfolio, against the round's share
+  // tell states apart by everything (ExactStateKey), try every key, drop nothing but deaths: slow,
+  // but when such a search runs out of states the level cannot be solved
+  bool exact = false;
 };
 
 // Where one search must stop. The clock, the stop flag and the memory are checked between two
@@ -47,6 +50,9 @@ struct SearchResult {
   long expanded = 0;
   long distinctStates = 0;
   long duplicates = 0;  // children dropped because their state was seen before
+  long bornStates = 0;  // states kept with the player born and alive
+  // states were left out (too deep, too many idle passes, memory): running out of states proves nothing
+  bool pruned = false;
   std::size_t peakBytes = 0;
 };
 

@@ -19,26 +19,38 @@ struct Solver::Start {
 std::vector<Strategy> DefaultPortfolio() {
   // measured one strategy at a time on every level of the default set: a strong pull toward the
   // diamonds solves most caves at once; a low weight with dear diamonds finds the long ways round
-  // that greed walks past (growing walls, the finale), given three times the passes; patience
-  // (passes that change nothing kept longer) opens slime and magic walls; telling states apart by
-  // the number of diamonds alone opens the magic mill. Together they leave no default level unsolved.
+  // that greed walks past (growing walls, the finale); patience (passes that change nothing kept
+  // longer) opens slime and magic walls; telling states apart by the number of diamonds alone opens
+  // the magic mill. Together they leave no default level unsolved within the first round. The
+  // exact search comes last with fewer passes: it rarely solves a level the others cannot, but it
+  // is the one that can show a small level has no way out.
+  Strategy exact{1.0, 10, true, false, 12, 0.4};
+  exact.exact = true;
   return {
       {3.0, 10, false, false, 12, 1.0},
-      {1.5, 20, false, false, 12, 3.0},
+      {1.5, 20, false, false, 12, 1.0},
       {6.0, 30, false, false, 40, 1.0},
       {2.5, 40, false, true, 40, 1.0},
       {2.0, 20, false, true, 30, 1.0},
+      exact,
   };
 }
 
 int WorkerThreads(const SolveBudget& budget) {
-  if (budget.threads > 0) return budget.threads;
+  if (budget.threads > 0) return std::min(budget.threads, 2);
   return int(std::clamp(std::thread::hardware_concurrency(), 1u, 2u));
 }
 
 Solver::~Solver() {
   Cancel();
   if (thread_.joinable()) thread_.join();
+}
+
+void Solver::Cancel() {
+  cancelled_ = true;
+  std::lock_guard lock(mutex_);
+  for (std::atomic<bool>& stop : stopTry_) stop = true;
+  tryDone_.notify_all();
 }
 
 void Solver::StartLevel(const CaveSet& caves, int cave, int level, const SolveBudget& budget,
@@ -60,15 +72,18 @@ void Solver::Launch(std::unique_ptr<Start> start, const SolveBudget& budget, std
   Cancel();
   if (thread_.joinable()) thread_.join();
   cancelled_ = false;
-  stop_ = false;
   finished_ = false;
   simulations_ = 0;
   tries_ = 0;
   nextTry_ = 0;
-  exhausted_.assign(portfolio.size(), false);
+  plan_.assign(portfolio.size() * kRounds, Try{});
+  decisive_ = int(plan_.size());
+  for (std::atomic<bool>& stop : stopTry_) stop = false;
+  running_.fill(-1);
   outcome_ = SolveOutcome{};
   began_ = std::chrono::steady_clock::now();
-  deadline_ = began_ + std::chrono::microseconds(long(budget.seconds * 1e6));
+  deadline_ = budget.seconds > 0 ? began_ + std::chrono::microseconds(long(budget.seconds * 1e6))
+                                 : std::chrono::steady_clock::time_point::max();
   thread_ = std::thread(&Solver::Run, this, std::move(start), budget, std::move(portfolio));
 }
 
@@ -86,52 +101,131 @@ SolveOutcome Solver::Wait() {
   return outcome_;
 }
 
-// Tries go round the strategies; each round gives every strategy four times the passes of the
-// round before, starting afresh (the lost work is a third at most).
-bool Solver::NextTry(const std::vector<Strategy>& portfolio, const SolveBudget& budget, int& strategy,
-                     long& simulations) {
-  std::lock_guard lock(mutex_);
+// The tries go round the strategies; each round gives every strategy four times the passes of the
+// round before, starting afresh (the lost work is a third at most). A strategy that ran out of
+// states is left out of later rounds, and the budget is planned out try by try in this order. So
+// the passes of try k rest only on how the tries a round before it ended: 0 leaves it out, -1 says
+// no try from here on fits the budget.
+long Solver::PlannedPasses(int k, const std::vector<Strategy>& portfolio, const SolveBudget& budget) const {
   const int count = int(portfolio.size());
-  constexpr int kRounds = 8;
-  while (nextTry_ < count * kRounds) {
-    const int k = nextTry_++;
-    if (exhausted_[std::size_t(k % count)]) continue;
-    strategy = k % count;
-    simulations = std::max(1L, long(double(budget.firstRoundSimulations) * portfolio[std::size_t(strategy)].effort));
-    for (int r = 0; r < k / count; ++r) simulations *= 4;
-    return true;
+  std::vector<bool> exhausted(portfolio.size(), false);
+  long planned = 0;
+  for (int j = 0; j <= k; ++j) {
+    const std::size_t strategy = std::size_t(j % count);
+    if (exhausted[strategy]) {
+      if (j == k) return 0;
+      continue;
+    }
+    long passes = std::max(1L, long(double(budget.firstRoundSimulations) * portfolio[strategy].effort));
+    for (int r = 0; r < j / count; ++r) passes *= 4;
+    passes = std::min(passes, budget.simulations - planned);
+    if (passes <= 0) return -1;
+    if (j == k) return passes;
+    planned += passes;
+    const Try& earlier = plan_[std::size_t(j)];
+    if (earlier.done && earlier.result.end == SearchEnd::Exhausted) exhausted[strategy] = true;
   }
-  return false;
+  return -1;
 }
 
-void Solver::Worker(const Start& start, const SolveBudget& budget, const std::vector<Strategy>& portfolio) {
-  const int threads = std::max(1, budget.threads);
-  int strategy = 0;
-  long simulations = 0;
-  while (!stop_ && !cancelled_ && std::chrono::steady_clock::now() < deadline_ &&
-         NextTry(portfolio, budget, strategy, simulations)) {
+bool Solver::PlanReady(int k, int count) const {
+  for (int j = 0; j <= k - count; ++j)
+    if (!plan_[std::size_t(j)].done) return false;
+  return true;
+}
+
+// Workers take the tries in order and may run two side by side, but a try is planned only when the
+// tries it rests on have ended, and a try that decides stops only the tries after it: an earlier
+// one still running may yet decide first.
+void Solver::Worker(int slot, const Start& start, const SolveBudget& budget, const std::vector<Strategy>& portfolio) {
+  const int count = int(portfolio.size());
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    const int k = nextTry_;
+    if (cancelled_ || k >= int(plan_.size()) || k > decisive_) return;
+    ++nextTry_;
+    tryDone_.wait(lock, [&] { return cancelled_ || k > decisive_ || PlanReady(k, count); });
+    if (cancelled_ || k > decisive_) return;
+    Try& next = plan_[std::size_t(k)];
+    const long passes = PlannedPasses(k, portfolio, budget);
+    if (passes < 0) {
+      decisive_ = std::min(decisive_, k - 1);  // the budget is planned out
+      tryDone_.notify_all();
+      return;
+    }
+    if (passes == 0) {
+      next.skipped = next.done = true;
+      tryDone_.notify_all();
+      continue;
+    }
+    if (std::chrono::steady_clock::now() >= deadline_) {
+      next.result.end = SearchEnd::OutOfTime;
+      next.done = true;
+      decisive_ = std::min(decisive_, k);
+      tryDone_.notify_all();
+      continue;
+    }
+    const Strategy& strategy = portfolio[std::size_t(k % count)];
+    running_[std::size_t(slot)] = k;
+    stopTry_[std::size_t(slot)] = false;
     ++tries_;
+    lock.unlock();
     SearchLimits limits;
-    limits.maxSimulations = simulations;
-    limits.memoryBytes = budget.memoryBytes / std::size_t(threads);
+    limits.maxSimulations = passes;
+    // the same memory whether one search runs or two: it decides where a search stops
+    limits.memoryBytes = budget.memoryBytes / kMaxWorkers;
     limits.deadline = deadline_;
-    limits.stop = &stop_;
+    limits.stop = &stopTry_[std::size_t(slot)];
     limits.simulatedTotal = &simulations_;
-    SearchResult result = Search(start.play->Game(), start.play->Time(), portfolio[std::size_t(strategy)], limits);
-    if (result.end == SearchEnd::Exhausted) {
-      std::lock_guard lock(mutex_);
-      exhausted_[std::size_t(strategy)] = true;
+    SearchResult result = Search(start.play->Game(), start.play->Time(), strategy, limits);
+    lock.lock();
+    running_[std::size_t(slot)] = -1;
+    const bool proof = result.end == SearchEnd::Exhausted && strategy.exact && !result.pruned;
+    const bool decides = result.end == SearchEnd::Found || result.end == SearchEnd::OutOfTime || proof;
+    next.result = std::move(result);
+    next.done = true;
+    if (decides && k < decisive_) {
+      decisive_ = k;
+      for (int other = 0; other < kMaxWorkers; ++other)
+        if (running_[std::size_t(other)] > k) stopTry_[std::size_t(other)] = true;
     }
-    if (result.end != SearchEnd::Found) continue;
-    std::lock_guard lock(mutex_);
-    // the first to arrive wins; a helper that finds one as well is told to stop by then
-    if (outcome_.status != SolveStatus::Solved) {
-      outcome_.status = SolveStatus::Solved;
-      outcome_.keys = std::move(result.keys);
-      outcome_.strategy = strategy;
-    }
-    stop_ = true;
+    tryDone_.notify_all();
   }
+}
+
+// The outcome the tries give taken one after another: the first that decides, and the passes of
+// every try up to it.
+void Solver::Decide(const std::vector<Strategy>& portfolio) {
+  const int count = int(portfolio.size());
+  long passes = 0;
+  for (std::size_t k = 0; k < plan_.size(); ++k) {
+    const Try& t = plan_[k];
+    if (!t.done) break;
+    if (t.skipped) continue;
+    passes += t.result.simulations;
+    const SearchEnd end = t.result.end;
+    const int strategy = int(k) % count;
+    if (end == SearchEnd::Found) {
+      outcome_.status = SolveStatus::Solved;
+      outcome_.keys = t.result.keys;
+      outcome_.strategy = strategy;
+      break;
+    }
+    if (end == SearchEnd::OutOfTime) {
+      outcome_.status = SolveStatus::TimedOut;
+      break;
+    }
+    if (end == SearchEnd::Stopped) break;  // only a cancel stops a try before the one that decides
+    if (end == SearchEnd::Exhausted && portfolio[std::size_t(strategy)].exact && !t.result.pruned) {
+      outcome_.status = SolveStatus::Impossible;
+      // no state with the player born and alive: whatever he does, he dies before his first move
+      outcome_.reason =
+          t.result.bornStates == 0 ? ImpossibleReason::DiesBeforeMoving : ImpossibleReason::EveryStateSearched;
+      outcome_.strategy = strategy;
+      break;
+    }
+  }
+  outcome_.simulations = passes;
 }
 
 void Solver::Run(std::unique_ptr<Start> start, SolveBudget budget, std::vector<Strategy> portfolio) {
@@ -140,12 +234,20 @@ void Solver::Run(std::unique_ptr<Start> start, SolveBudget budget, std::vector<S
     start->play->Start(start->cave, start->level);
   }
   budget.threads = WorkerThreads(budget);
-  if (start->play->InPlay() && !portfolio.empty()) {
+  const ImpossibleReason seen =
+      start->play->InPlay() ? CheapImpossibility(start->play->Game()) : ImpossibleReason::None;
+  if (seen != ImpossibleReason::None) {
+    std::lock_guard lock(mutex_);
+    outcome_.status = SolveStatus::Impossible;
+    outcome_.reason = seen;
+  } else if (start->play->InPlay() && !portfolio.empty()) {
     std::vector<std::thread> helpers;
     for (int i = 1; i < budget.threads; ++i)
-      helpers.emplace_back(&Solver::Worker, this, std::cref(*start), std::cref(budget), std::cref(portfolio));
-    Worker(*start, budget, portfolio);
+      helpers.emplace_back(&Solver::Worker, this, i, std::cref(*start), std::cref(budget), std::cref(portfolio));
+    Worker(0, *start, budget, portfolio);
     for (std::thread& t : helpers) t.join();
+    std::lock_guard lock(mutex_);
+    Decide(portfolio);
   }
   std::lock_guard lock(mutex_);
   if (cancelled_) {
@@ -157,7 +259,6 @@ void Solver::Run(std::unique_ptr<Start> start, SolveBudget budget, std::vector<S
     if (demoReady != outcome_.keys && SolutionReachesExit(*start->caves, start->cave, start->level, demoReady))
       outcome_.keys = demoReady;
   }
-  outcome_.simulations = simulations_.load();
   outcome_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
   finished_ = true;
 }

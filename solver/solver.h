@@ -1,13 +1,16 @@
-// The solver: finds key letters (one a pass) that take the player from a state of play to the exit.
-// It owns a worker thread (and a helper per further core, two at most) and everything they touch:
-// a copy of the cave set or of the game in play, its snapshots, trees and seen sets. The caller's
-// game is never read after the start call, so play, the editor and drawing go on meanwhile.
-// The search is a portfolio: several strategies of the best-first search, side by side on the
-// workers and in rounds of growing size, until one reaches the exit, the budget is spent or the
-// caller cancels. No level needs settings of its own.
+// The solver: finds key letters (one a pass) that take the player from a state of play to the exit,
+// or shows that none can. It owns a worker thread (and a helper for a second core) and everything
+// they touch: a copy of the cave set or of the game in play, its snapshots, trees and seen sets. The
+// caller's game is never read after the start call, so play, the editor and drawing go on meanwhile.
+// The search is a portfolio: several strategies of the best-first search in rounds of growing size,
+// their sizes and the budget counted in simulated passes. The answer is the one the tries give
+// taken one after another in their order, whether one worker or two run them: the same settings
+// give the same answer, route and pass count on any machine and under any load.
 #pragma once
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -17,23 +20,33 @@
 
 #include "core/cave_set.h"
 #include "core/game_state.h"
+#include "solver/proofs.h"
 #include "solver/search.h"
 
 namespace quarrion {
 
+// Passes a search may simulate when nothing else is said: every level of the default set is solved
+// within it (the dearest with a tenth to spare), and one core simulates 200 000 to 400 000 passes
+// a second on those levels, so two spend all of it in five to ten seconds.
+inline constexpr long kDefaultSolveSimulations = 4000000;
+
 struct SolveBudget {
-  double seconds = 10.0;
-  std::size_t memoryBytes = std::size_t{1} << 30;  // shared by the workers
+  long simulations = kDefaultSolveSimulations;  // passes planned for all tries together
+  std::size_t memoryBytes = std::size_t{1} << 30;  // half for each of two searches side by side
   int threads = 0;                                 // 0: one a core, two at most
   // each strategy's first try, later rounds four times more: long enough for most levels' first
-  // answer, short enough that a strategy that cannot find one soon hands the cores to the next
+  // answer, short enough that a strategy that cannot find one soon hands the passes to the next
   long firstRoundSimulations = 500000;
+  // a guard for a waiting user, not part of the answer: 0 for none; when it strikes the outcome
+  // is TimedOut, which says nothing of the level
+  double seconds = 0;
 };
 
 // The workers a search with this budget runs on.
 int WorkerThreads(const SolveBudget& budget);
 
-// The strategies tried, the most often successful first.
+// The strategies tried, the most often successful first; the last one is exact and small, to prove
+// small levels impossible.
 std::vector<Strategy> DefaultPortfolio();
 
 struct SolveProgress {
@@ -42,14 +55,21 @@ struct SolveProgress {
   int triesStarted = 0;  // strategy runs begun
 };
 
-enum class SolveStatus { Solved, NotFound, Cancelled };
+enum class SolveStatus {
+  Solved,
+  NotFound,    // the passes of the budget are spent (or every strategy's states, none of them exact)
+  Impossible,  // the level cannot be solved: the reason says why
+  TimedOut,    // the seconds' guard struck first
+  Cancelled,
+};
 
 struct SolveOutcome {
   SolveStatus status = SolveStatus::NotFound;
+  ImpossibleReason reason = ImpossibleReason::None;  // when impossible
   std::string keys;  // when solved: one letter a pass, the last pass ends in the exit
   double seconds = 0;
-  long simulations = 0;
-  int strategy = -1;  // index in the portfolio of the strategy that found it
+  long simulations = 0;  // passes of the tries that decided, in their order; the same on any machine
+  int strategy = -1;     // index in the portfolio of the strategy that found it or proved it impossible
 };
 
 class Solver {
@@ -70,23 +90,30 @@ class Solver {
   bool Finished() const { return finished_.load(); }
   SolveProgress Progress() const;
   // Ends the search as soon as the workers look (within a few passes); Wait then says Cancelled.
-  void Cancel() {
-    cancelled_ = true;
-    stop_ = true;
-  }
+  void Cancel();
   // Waits for the workers and gives the outcome; also after Finished, any number of times.
   SolveOutcome Wait();
 
  private:
   struct Start;
+  // One try: a strategy's round, run once its turn in the order is planned.
+  struct Try {
+    bool done = false;
+    bool skipped = false;  // its strategy had no states left by then
+    SearchResult result;
+  };
+  static constexpr int kRounds = 8;
+  static constexpr int kMaxWorkers = 2;
+
   void Launch(std::unique_ptr<Start> start, const SolveBudget& budget, std::vector<Strategy> portfolio);
   void Run(std::unique_ptr<Start> start, SolveBudget budget, std::vector<Strategy> portfolio);
-  void Worker(const Start& start, const SolveBudget& budget, const std::vector<Strategy>& portfolio);
-  bool NextTry(const std::vector<Strategy>& portfolio, const SolveBudget& budget, int& strategy, long& simulations);
+  void Worker(int slot, const Start& start, const SolveBudget& budget, const std::vector<Strategy>& portfolio);
+  long PlannedPasses(int k, const std::vector<Strategy>& portfolio, const SolveBudget& budget) const;
+  bool PlanReady(int k, int count) const;
+  void Decide(const std::vector<Strategy>& portfolio);
 
   std::thread thread_;
   std::atomic<bool> cancelled_{false};
-  std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   std::atomic<long> simulations_{0};
   std::atomic<int> tries_{0};
@@ -94,8 +121,12 @@ class Solver {
   std::chrono::steady_clock::time_point deadline_;
 
   std::mutex mutex_;  // guards what follows
+  std::condition_variable tryDone_;
   int nextTry_ = 0;
-  std::vector<bool> exhausted_;  // strategies whose whole space was searched
+  int decisive_ = 0;  // no try after the first one that found, proved or timed out is begun
+  std::vector<Try> plan_;
+  std::array<std::atomic<bool>, kMaxWorkers> stopTry_{};
+  std::array<int, kMaxWorkers> running_{};  // the try each worker runs, -1 none
   SolveOutcome outcome_;
 };
 

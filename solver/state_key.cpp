@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "core/elements.h"
 
@@ -25,7 +26,44 @@ uint64_t Mix(uint64_t h, uint64_t v) {
   return h ^ (h >> 29);
 }
 
+template <typename... Values>
+uint64_t MixAll(uint64_t h, Values... values) {
+  ((h = Mix(h, uint64_t(int64_t(values)))), ...);
+  return h;
+}
+
+// Structs of bytes alone are hashed whole; PlayState has padding and is hashed field by field.
+template <typename Bytes>
+uint64_t MixBytes(uint64_t h, const Bytes& bytes) {
+  static_assert(std::has_unique_object_representations_v<Bytes>, "no padding to hash");
+  std::array<uint8_t, sizeof(Bytes)> raw{};
+  std::memcpy(raw.data(), &bytes, sizeof(Bytes));
+  for (uint8_t b : raw) h = Mix(h, b);
+  return h;
+}
+
 }  // namespace
+
+uint64_t ExactStateKey(const GameState& g, const SimTime& time) {
+  uint64_t h = StateKey(g, true, true);
+  h = MixBytes(h, g.params);
+  h = MixBytes(h, g.camera);
+  h = MixBytes(h, g.sounds);
+  h = MixAll(h, g.random.State(), time.NowMs(), time.Frames(), time.ClockTicks(), time.SpeedMs());
+  const PlayState& s = g.play;
+  // a field added to PlayState belongs here too, or two states could pass for one
+  h = MixAll(h, s.caveNo, s.levelNo, s.score, s.hiScore, s.lives, s.nextLifeScore, s.inGame, s.editorActive,
+             s.demoPlaying, s.demoRecording, s.demoPos, s.titleIntro, s.idleCounter, s.phase, s.subFrame,
+             s.animToggle, s.savedSubFrame, s.savedAnimToggle, s.coverCounter, s.nextCaveDelay, s.caveStyle);
+  h = MixAll(h, s.playerX, s.playerY, s.playerBorn, s.playerAlive, s.playerMoving, s.playerFacingRight,
+             s.playerTapping, s.playerBlinking, s.playerAnim, s.dummyKilled, s.exitOpenedFlash, s.extraLifeFlash,
+             s.diamondsCollected, s.boulderPushed, s.hintUsed, s.magicWallState, s.magicWallSoundOn);
+  h = MixAll(h, s.amoebaFast, s.amoebaCount, s.amoebaToDiamonds, s.amoebaSoundOn, s.amoebaActive,
+             s.amoebaGrowthProb, s.demoRecStarted, s.attractMode, s.demoFrame, s.demoMove, s.demoRecMove,
+             s.demoRepeat, s.demoEndScore, s.inboxDelayTicked, s.playerPresent, s.amoebaCouldGrow,
+             s.amoebaCountScan);
+  return h;
+}
 
 uint64_t StateKey(const GameState& g, bool keepDirt, bool keepDiamonds) {
   static_assert(Space == 0, "dirt and diamonds are told as space by clearing their bytes");
@@ -106,6 +144,11 @@ std::vector<char> ActionsFor(const GameState& g, bool born, int px, int py, bool
     }
   }
   return actions;
+}
+
+std::vector<char> AllActions(bool born) {
+  if (!born) return {'.'};
+  return {'.', 'R', 'L', 'D', 'U', 'r', 'l', 'd', 'u', 'F'};
 }
 
 }  // namespace quarrion

@@ -12,9 +12,16 @@ enum class SolveText {
   Cancel,
   Solvable,       // %1 moves, %2 seconds used, %3 seconds of the budget
   AskStoreDemo,
-  NotFound,
+  NotFound,       // the budget of passes is spent
   HintMenu,       // the Game menu item, with its key
   NoHint,         // the status strip, in the game font's capitals
+  TimedOut,       // %1 the seconds allowed
+  NoExit,         // the level cannot be solved, and why
+  ExitWalledOff,
+  TooFewDiamonds,
+  DiesBeforeMoving,
+  EveryStateSearched,
+  HintNoWayOut,   // the status strip: no hint because there is no way out
 };
 
 // The text in a language; an unknown language reads as English.

@@ -9,6 +9,7 @@
 
 #include "app/solve_check.h"
 #include "core/cave_set_file.h"
+#include "core/elements.h"
 #include "solver/demo_from_solution.h"
 #include "tests/app/form_fixture.h"
 
@@ -93,6 +94,18 @@ TEST_F(SolveCheckTest, SpentBudgetSaysItIsNoProof) {
   EXPECT_TRUE(asked_.empty());
   ASSERT_EQ(told_.size(), 1u);
   EXPECT_TRUE(told_[0].contains("not a proof")) << told_[0].toStdString();
+}
+
+TEST_F(SolveCheckTest, LevelWithoutAnExitIsCalledImpossibleWithItsReason) {
+  CaveSet& caves = form_->Game().caves;
+  for (int cy = 0; cy < kMapHeight; ++cy)
+    for (int cx = 0; cx < kMapWidth; ++cx)
+      if (caves.Cell(0, 0, cx, cy) == OutBox) caves.Cell(0, 0, cx, cy) = SteelWall;
+  form_->findChild<QAction*>("EditMenu_CheckSolvable")->trigger();
+  WaitForTheAnswer();
+  EXPECT_TRUE(asked_.empty());
+  ASSERT_EQ(told_.size(), 1u);
+  EXPECT_EQ(told_[0], "This level cannot be solved: it has no exit.");
 }
 
 TEST_F(SolveCheckTest, CancelEndsTheCheckWithoutAnAnswer) {

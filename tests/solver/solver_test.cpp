@@ -56,13 +56,16 @@ TEST(Solver, LevelWithoutAWayToTheExitIsNotSolved) {
 
 TEST(Solver, CancelledSearchStopsWithoutAResult) {
   // ten diamonds where twenty are needed, in a wide open cave: a search that would run for minutes
+  // (no boulder to blow up the two butterflies with, but a look before the search cannot tell)
   std::vector<std::string> rows(20, std::string(38, ' '));
   rows[0][0] = 'I';
   rows[19][37] = 'X';
   for (int i = 0; i < 10; ++i) rows[std::size_t(2 + i)][std::size_t(3 * i + 2)] = '*';
+  rows[15].replace(2, 5, "#d#d#");
   auto caves = CaveSetOf(rows, 20);
   SolveBudget budget = ShortBudget();
   budget.seconds = 600;
+  budget.simulations = 2000000000L;
   Solver solver;
   solver.StartLevel(*caves, 0, 0, budget);
   for (int i = 0; i < 500 && solver.Progress().simulations == 0; ++i)

@@ -17,12 +17,13 @@ namespace {
 
 constexpr const char* kProgram = "quarrion-solve";
 constexpr const char* kUsage =
-    "usage: quarrion-solve FILE.qcv --cave K --level J [--seconds S] [--threads N] [--memory-mb M]\n"
+    "usage: quarrion-solve FILE.qcv --cave K --level J [--passes N] [--seconds S] [--threads N] [--memory-mb M]\n"
+    "       [--passes N]: passes simulated in all (the budget); [--seconds S]: a guard on the time besides\n"
     "       [--first-round N]: passes of each strategy's first try\n"
     "       [--max-simulations N] [--max-passes N] [--verbose]\n"
     "       [--weight W] [--diamond-cost C] [--max-stall N] [--keep-dirt] [--count-diamonds]:\n"
     "       one strategy instead of all, on one thread\n"
-    "       or FILE.qcv --all [--seconds S] [--threads N]: every level, solved count, slowest, total time\n"
+    "       or FILE.qcv --all [--passes N] [--seconds S] [--threads N]: every level, counts, slowest, total time\n"
     "       or FILE.qcv --cave K --level J --verify KEYS: says whether KEYS reach the exit on their last pass\n"
     "  K is 0..19 or a letter A..T, J is 0..4; prints one key letter per pass (. U D L R u d l r)";
 
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
       return cli::NumberOption(kProgram, name, value, 1, 2000000000L, maxSimulations, why);
     if (name == "--max-passes") return cli::NumberOption(kProgram, name, value, 1, 60000L, maxPasses, why);
     if (name == "--memory-mb") return cli::NumberOption(kProgram, name, value, 16, 65536L, memoryMb, why);
-    if (name == "--threads") return cli::NumberOption(kProgram, name, value, 1, 16, threads, why);
+    if (name == "--threads") return cli::NumberOption(kProgram, name, value, 1, 2, threads, why);
+    if (name == "--passes") return cli::NumberOption(kProgram, name, value, 1, 2000000000L, budget.simulations, why);
     if (name == "--first-round")
       return cli::NumberOption(kProgram, name, value, 1000, 100000000L, budget.firstRoundSimulations, why);
     if (name == "--seconds") {
@@ -147,8 +149,8 @@ int main(int argc, char** argv) {
   }
   const SolveOutcome outcome = SolveLevel(*caves, int(cave), int(level), budget);
   if (outcome.status != SolveStatus::Solved) {
-    std::fprintf(stderr, "quarrion-solve: no solution within %.0f s (%ld passes simulated)\n", budget.seconds,
-                 outcome.simulations);
+    std::fprintf(stderr, "quarrion-solve: %s (%ld passes simulated in %.1f s)\n", OutcomeText(outcome).c_str(),
+                 outcome.simulations, outcome.seconds);
     return 1;
   }
   std::printf("%s\n", outcome.keys.c_str());
