@@ -14,6 +14,7 @@
 #include "app/frame_pacing.h"
 #include "app/game_shell.h"
 #include "app/qt_media.h"
+#include "app/settings/recovery.h"
 #include "app/sdl_audio.h"
 #include "core/cave_set_commands.h"
 #include "core/cave_set_file.h"
@@ -203,7 +204,7 @@ class TQuarrionForm : public QMainWindow, private FormParts, public GameShell, p
   // The refused sets and the changes a stopped run kept, each in a box that does not block play.
   void ShowStartupNotes();
   void OfferKeptChanges();
-  void RestoreKeptChanges();
+  void RestoreKeptChanges(const KeptChanges& kept);
   // Every setting as it is in force now into Quarrion.ini.
   void WriteSettings();
   void MusicNotify();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
+#include <memory>
 
 #include "app/qt_text.h"
 #include "app/texts/file_texts.h"
@@ -37,21 +38,20 @@ void TQuarrionForm::ShowStartupNotes() {
 
 void TQuarrionForm::OfferKeptChanges() {
   const std::string folder = RecoveryFolder(programFolder_);
-  const KeptChanges kept = FindKeptChanges(folder);
-  if (!kept.caves) return;
-  QMessageBox* box = NoteBox(this, QMessageBox::Question, RecoveryQuestion(kept.setPath, config_.language),
+  // read once: what the player is asked about is what is restored
+  auto kept = std::make_shared<KeptChanges>(FindKeptChanges(folder));
+  if (!kept->caves) return;
+  QMessageBox* box = NoteBox(this, QMessageBox::Question, RecoveryQuestion(kept->setPath, config_.language),
                              QMessageBox::Yes | QMessageBox::No);
   box->setObjectName("RecoveryQuestion");
-  connect(box, &QMessageBox::finished, this, [this, box] {
-    if (box->clickedButton() == box->button(QMessageBox::Yes)) RestoreKeptChanges();
-    DropKeptChanges(RecoveryFolder(programFolder_));
+  connect(box, &QMessageBox::finished, this, [this, box, kept, folder] {
+    if (box->clickedButton() == box->button(QMessageBox::Yes)) RestoreKeptChanges(*kept);
+    DropKeptChanges(folder);
   });
   box->open();
 }
 
-void TQuarrionForm::RestoreKeptChanges() {
-  const KeptChanges kept = FindKeptChanges(RecoveryFolder(programFolder_));
-  if (!kept.caves) return;
+void TQuarrionForm::RestoreKeptChanges(const KeptChanges& kept) {
   if (game->play.inGame == InGamePlay) Stop();
   CaveSetState& set = game->caveSet;
   game->caves = *kept.caves;
