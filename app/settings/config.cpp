@@ -1,12 +1,13 @@
 #include "app/settings/config.h"
 
 #include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <optional>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/settings/user_data.h"
