@@ -1,5 +1,7 @@
 #include "app/editor_panel.h"
 
+#include <QAbstractButton>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +9,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+
+#include "app/qt_text.h"
 
 namespace quarrion {
 namespace {
@@ -258,6 +262,21 @@ void EditorPanelControls::FitCaptions() {
     if (button == nullptr) continue;
     button->setFont(FittingFont(button->text(), button->width() - 8, 11));  // inside the button's frame
   }
+}
+
+void EditorPanelControls::ApplyTexts(const LanguageView& texts) {
+  for (const ControlText& text : texts.texts) {
+    QWidget* control = Control(std::string(text.control));
+    if (control == nullptr) continue;
+    if (text.property == TextProperty::Hint) {
+      control->setToolTip(Qs(text.text));
+      continue;
+    }
+    const QString caption = Qs(text.text);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(caption);
+  }
+  FitCaptions();
 }
 
 void EditorPanelControls::SetActive(bool active) {

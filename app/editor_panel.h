@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/texts/language.h"
 #include "editor/editor_fields.h"
 #include "editor/editor_state.h"
 
@@ -71,6 +72,8 @@ class EditorPanelControls {
   // After a language change: each label and button caption made to fit its room, narrowing or
   // shrinking the font where a language's text is longer than the English one.
   void FitCaptions();
+  // The panel's captions and hints of a language (the rest of the list is the menus'), then fitted.
+  void ApplyTexts(const LanguageView& texts);
   // Shown and enabled in the editor; hidden and disabled otherwise.
   void SetActive(bool active);
 

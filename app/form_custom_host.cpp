@@ -7,38 +7,33 @@
 
 namespace quarrion {
 
-Config& FormCustomHost::Paths() { return parts_.config; }
-std::string FormCustomHost::ProgramFolder() const { return parts_.programFolder; }
-int FormCustomHost::InGame() const { return parts_.game.play.inGame; }
-bool FormCustomHost::EditorActive() const { return parts_.game.play.editorActive != 0; }
-int FormCustomHost::Zoom() const { return parts_.view.zoom; }
-bool FormCustomHost::Muted() const { return parts_.shell.Shell().muted != 0; }
-ImageList& FormCustomHost::Fonts() { return parts_.fonts; }
-SoundList& FormCustomHost::Waves() { return parts_.waves; }
-void FormCustomHost::LoadGraphicsForZoom() { parts_.loadGraphicsForZoom(); }
+Config& FormCustomHost::Paths() { return parts_.session.Settings(); }
+std::string FormCustomHost::ProgramFolder() const { return parts_.session.ProgramFolder(); }
+int FormCustomHost::InGame() const { return parts_.session.Game().play.inGame; }
+bool FormCustomHost::EditorActive() const { return parts_.session.Game().play.editorActive != 0; }
+int FormCustomHost::Zoom() const { return parts_.session.View().zoom; }
+bool FormCustomHost::Muted() const { return parts_.session.Shell().muted != 0; }
+ImageList& FormCustomHost::Fonts() { return parts_.session.MediaParts().fonts; }
+SoundList& FormCustomHost::Waves() { return parts_.session.MediaParts().waves; }
+void FormCustomHost::LoadGraphicsForZoom() { parts_.session.LoadGraphicsForZoom(); }
 
 void FormCustomHost::LoadEditorImages(const std::string& path) {
-  parts_.config.graph40Path = path;
-  parts_.loadEditorImages();
+  parts_.session.Settings().graph40Path = path;
+  if (!parts_.session.LoadEditorImages()) parts_.session.EndWithoutPictures();
 }
 
-void FormCustomHost::StopMusic() { parts_.shell.StopMusic(); }
-void FormCustomHost::RestartMusic() { parts_.shell.RestartMusic(); }
+void FormCustomHost::StopMusic() { parts_.session.StopMusic(); }
+void FormCustomHost::RestartMusic() { parts_.session.RestartMusic(); }
 
 bool FormCustomHost::OpenMusic(const std::string& path) {
   parts_.midi.SetFileName(path);
   return parts_.midi.Open();
 }
 
-void FormCustomHost::SetMusicAvailable(bool available) { parts_.shell.Shell().musicAvailable = available ? 1 : 0; }
+void FormCustomHost::SetMusicAvailable(bool available) { parts_.session.Shell().musicAvailable = available ? 1 : 0; }
 
 void FormCustomHost::SetTimersEnabled(bool enabled) {
-  parts_.frameTimer.SetEnabled(enabled);
-  if (enabled) {
-    parts_.clock.start();
-  } else {
-    parts_.clock.stop();
-  }
+  parts_.session.SetTimersEnabled(enabled);
 }
 
 std::optional<std::string> FormCustomHost::ChooseOpenFile(const std::string& startFolder, const std::string& filter) {

@@ -1,11 +1,10 @@
 // The main window as the custom game dialog's host: its paths, media, timers and the real file
 // and message windows, handed over part by part so the host needs no way into the window.
 #pragma once
-#include <QTimer>
 #include <functional>
 
 #include "app/custom_game_form.h"
-#include "app/game_shell.h"
+#include "app/session/game_session.h"
 #include "app/media/media.h"
 #include "app/qt_media.h"
 #include "app/settings/config.h"
@@ -16,22 +15,13 @@ class QWidget;
 
 namespace quarrion {
 
-// What of the window the dialog works on.
+// What of the window the dialog works on: the session for the settings, the game and the live
+// media, and the window for the file and message windows.
 struct CustomHostParts {
   QWidget& window;  // the parent of the file and message windows
-  Config& config;
-  std::string programFolder;
-  const GameState& game;
-  const ViewState& view;
-  GameShell& shell;
-  ImageList& fonts;
-  SoundList& waves;
+  GameSession& session;
   MidiPlayer& midi;
   QtInput& input;
-  FrameTimer& frameTimer;
-  QTimer& clock;
-  std::function<void()> loadGraphicsForZoom;
-  std::function<void()> loadEditorImages;  // the 40-pixel pack in config, ending the program if not even the default loads
 };
 
 class FormCustomHost : public CustomGameHost {

@@ -1,5 +1,7 @@
 #include "app/qt_media.h"
 
+#include "view/key_commands.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -212,6 +214,49 @@ void QtInput::Poll() {
   state_.left = state_.left || pad.left;
   state_.right = state_.right || pad.right;
   state_.button1 = state_.button1 || pad.button1;
+}
+
+int VirtualKeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return VkLetter(char('A' + (qtKey - Qt::Key_A)));
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VkEnter;
+    case Qt::Key_Control:
+      return VkCtrl;
+    case Qt::Key_Escape:
+      return VkEscape;
+    case Qt::Key_Space:
+      return VkSpace;
+    case Qt::Key_Left:
+      return VkLeft;
+    case Qt::Key_Up:
+      return VkUp;
+    case Qt::Key_Right:
+      return VkRight;
+    case Qt::Key_Down:
+      return VkDown;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus:
+      return VkEquals;
+    case Qt::Key_Comma:
+    case Qt::Key_Less:
+      return VkComma;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+      return VkMinus;
+    case Qt::Key_Period:
+    case Qt::Key_Greater:
+      return VkPeriod;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+      return VkLeftBracket;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+      return VkRightBracket;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace quarrion

@@ -19,6 +19,11 @@ namespace quarrion {
 // are the bits 1 << (number - 1).
 int ButtonNumber(Qt::MouseButton button);
 
+// The Windows virtual-key code (view/key_commands.h) of a Qt key, 0 for a key the command map does
+// not test. A virtual key names the key, not the character: with Shift held the same keys give
+// + _ { } > <, and still act.
+int VirtualKeyOf(int qtKey);
+
 class ScreenWidget;
 
 // The 16-bit surface's pixels as 32-bit RGB into an image of as many pixels (Format_RGB32),
@@ -86,13 +91,13 @@ class QtInput : public Input {
   }
   void SetActive(bool active) { active_ = active; }
   // On: a direction pressed and released between two scans still reaches the next scan.
-  void SetResponsiveTaps(bool on) {
+  void SetResponsiveTaps(bool on) override {
     responsiveTaps_ = on;
     tapped_.fill(false);
   }
   bool ResponsiveTaps() const { return responsiveTaps_; }
   // A scan has sampled the controls: the kept taps have been seen.
-  void ScanRead() { tapped_.fill(false); }
+  void ScanRead() override { tapped_.fill(false); }
   void Poll() override;
   InputState States() const override { return state_; }
 

@@ -228,7 +228,7 @@ void RunScript(TQuarrionForm& form) {
         const int y = words[2].toInt();
         windowStep([&form, x, y, button, modifiers] {
           form.EditorMouseDownWith(button, x, y, modifiers);
-          form.EditorMouseUp(button, x, y);
+          form.Session().EditorMouseUp(button, x, y);
         });
         return;
       }
@@ -240,16 +240,16 @@ void RunScript(TQuarrionForm& form) {
           constexpr int kMoves = 4;  // a hand passes cells on the way
           for (int i = 1; i <= kMoves; ++i) {
             const QPoint at = from + (to - from) * i / kMoves;
-            form.EditorMouseMove(1 << (button - 1), at.x(), at.y());
+            form.Session().EditorMouseMove(1 << (button - 1), at.x(), at.y());
           }
-          form.EditorMouseUp(button, to.x(), to.y());
+          form.Session().EditorMouseUp(button, to.x(), to.y());
         });
         return;
       }
       if (verb == "point" && words.size() >= 3) {  // the mouse moved over the editor's surface
         const int x = arg.toInt();
         const int y = words[2].toInt();
-        windowStep([&form, x, y] { form.EditorMouseMove(0, x, y); });
+        windowStep([&form, x, y] { form.Session().EditorMouseMove(0, x, y); });
         return;
       }
       const QKeySequence sequence = QKeySequence::fromString(arg);

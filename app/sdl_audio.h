@@ -49,7 +49,7 @@ class SdlMidiPlayer : public MidiPlayer {
   void SetFileName(const std::string& path) override { fileName_ = path; }
   const std::string& FileName() const override { return fileName_; }
   // The SoundFont setting: a file, or empty to search the usual folders at each Open.
-  void SetSoundFont(const std::string& path) { soundFont_ = path; }
+  void SetSoundFont(const std::string& path) override { soundFont_ = path; }
   bool Open() override;
   void Play() override;
   void Stop() override;

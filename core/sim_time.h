@@ -5,14 +5,11 @@
 
 #include "core/game_state.h"
 #include "core/shell_hooks.h"
+#include "core/tick_scheduler.h"
 
 namespace quarrion {
 
 constexpr int kDefaultSpeedMs = 14;
-
-// The frame tick as the window's frame timer gives it, without drawing a title: the extra-life
-// flash counts down, and a running game takes its step.
-void FrameTick(GameState& game, ShellHooks& shell);
 
 class SimTime {
  public:
@@ -24,15 +21,13 @@ class SimTime {
 
   int SpeedMs() const { return speedMs_; }
   int64_t NowMs() const { return nowMs_; }
-  int64_t Frames() const { return frames_; }
-  int64_t ClockTicks() const { return clockTicks_; }
+  int64_t Frames() const { return scheduler_.Frames(); }
+  int64_t ClockTicks() const { return scheduler_.ClockTicks(); }
 
  private:
   int speedMs_;
   int64_t nowMs_ = 0;
-  int64_t nextClockMs_;
-  int64_t frames_ = 0;
-  int64_t clockTicks_ = 0;
+  TickScheduler scheduler_;
 };
 
 }  // namespace quarrion

@@ -98,6 +98,10 @@ class Input {
   virtual ~Input() = default;
   virtual void Poll() = 0;
   virtual InputState States() const = 0;
+  // A scan has sampled the controls: taps kept for it have been seen.
+  virtual void ScanRead() {}
+  // On: a direction pressed and released between two scans still reaches the next scan.
+  virtual void SetResponsiveTaps(bool /*on*/) {}
 };
 
 class FrameTimer {
@@ -115,6 +119,8 @@ class MidiPlayer {
   virtual ~MidiPlayer() = default;
   virtual void SetFileName(const std::string& path) = 0;
   virtual const std::string& FileName() const = 0;
+  // The General MIDI SoundFont a synthesising player plays the tune with.
+  virtual void SetSoundFont(const std::string& /*path*/) {}
   virtual bool Open() = 0;  // false when the file cannot be opened
   virtual void Play() = 0;
   virtual void Stop() = 0;

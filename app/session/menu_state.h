@@ -13,6 +13,7 @@ struct MenuItemState {
   std::string_view action;  // the menu action's object name
   bool enabled = true;
   bool visible = true;
+  bool checked = false;  // for the items that carry a check mark
 };
 
 std::vector<MenuItemState> MenuStateFor(const GameState& game);

@@ -103,13 +103,13 @@ TEST_F(EditorFormTest, ThePanelSpeaksEachLanguage) {
 TEST_F(EditorFormTest, PasteClearAndGenerateAskTheirQuestions) {
   Trigger("OptionsMenu_Language_Deutsch");
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_Paste");
+  form_->Session().ClickPanelButton("Editor_Button_Paste");
   EXPECT_TRUE(questions_.empty());  // nothing copied: nothing asked
-  form_->ClickPanelButton("Editor_Button_Copy");
+  form_->Session().ClickPanelButton("Editor_Button_Copy");
   answer_ = false;
-  form_->ClickPanelButton("Editor_Button_Paste");
-  form_->ClickPanelButton("Editor_Button_ClearCave");
-  form_->ClickPanelButton("Editor_Button_GenerateCave");
+  form_->Session().ClickPanelButton("Editor_Button_Paste");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_GenerateCave");
   ASSERT_EQ(questions_.size(), 3u);
   EXPECT_EQ(questions_[0].text, QString::fromUtf8("Wollen Sie die Cave wirklich einfügen?     "));
   EXPECT_EQ(questions_[1].text, QString::fromUtf8("Wollen Sie die Cave wirklich löschen?     "));
@@ -120,7 +120,7 @@ TEST_F(EditorFormTest, PasteClearAndGenerateAskTheirQuestions) {
   Trigger("OptionsMenu_Language_English");
   answer_ = true;
   Cell(5, 5) = 24;
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   EXPECT_EQ(questions_.back().text, QString("You really want to clear cave?     "));
   EXPECT_EQ(Cell(5, 5), 1);
   EXPECT_EQ(form_->Game().caveSet.cavesModified, 1);
@@ -131,7 +131,7 @@ TEST_F(EditorFormTest, PasteClearAndGenerateAskTheirQuestions) {
 TEST_F(EditorFormTest, UndoAndRedoTakeAClearBackAndForth) {
   Trigger("GameMenu_CavesEditor");
   Cell(5, 5) = 24;
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   ASSERT_EQ(Cell(5, 5), 1);
   QAction* undo = form_->findChild<QAction*>("EditMenu_Undo");
   EXPECT_TRUE(undo->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(EditorFormTest, TheAdvancedOptionsConfirmedWithOkAreOneStep) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
       if (button->text() == "OK") button->click();
   });
-  form_->ClickPanelButton("Editor_Button_Advanced");
+  form_->Session().ClickPanelButton("Editor_Button_Advanced");
   const uint8_t after = form_->Game().caves.PropertyAt(0, 0, PropAmoebaMaxSize);
   ASSERT_NE(after, before);
   EXPECT_EQ(form_->EditorModel().history.UndoCount(), 1u);
@@ -177,8 +177,8 @@ TEST_F(EditorFormTest, MousePaintsAsOneStepAndTheMiddleButtonOpensThePopup) {
   Trigger("GameMenu_CavesEditor");
   form_->EditorMouseDown(1, 26 * 3 + 10, 450);  // the boulder in the palette
   form_->EditorMouseDown(1, 50, 50);
-  form_->EditorMouseMove(1, 70, 50);
-  form_->EditorMouseUp(1, 70, 50);
+  form_->Session().EditorMouseMove(1, 70, 50);
+  form_->Session().EditorMouseUp(1, 70, 50);
   EXPECT_EQ(Cell(2, 2), 24);
   EXPECT_EQ(Cell(3, 2), 24);
   EXPECT_EQ(form_->EditorModel().history.UndoCount(), 1u);
@@ -228,7 +228,7 @@ TEST_F(EditorFormTest, ArrowsAndTypingMarkTheSetAndPanelKeysReachTheWindow) {
 
 TEST_F(EditorFormTest, ATestRunsTheLevelAndEscReturnsWithTheClipboardKept) {
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_Copy");
+  form_->Session().ClickPanelButton("Editor_Button_Copy");
   ASSERT_EQ(form_->EditorModel().clipboardFull, 1);
   Key(form_.get(), Qt::Key_T);
   EXPECT_EQ(form_->Game().play.inGame, 1);
@@ -239,13 +239,13 @@ TEST_F(EditorFormTest, ATestRunsTheLevelAndEscReturnsWithTheClipboardKept) {
   EXPECT_EQ(form_->Game().play.editorActive, 1);
   EXPECT_EQ(form_->EditorModel().clipboardFull, 1);
   answer_ = false;
-  form_->ClickPanelButton("Editor_Button_Paste");
+  form_->Session().ClickPanelButton("Editor_Button_Paste");
   EXPECT_EQ(questions_.size(), 1u);  // the copy before the test can be pasted
 }
 
 TEST_F(EditorFormTest, LeavingRestoresTheTitleAndCancelKeepsTheEditor) {
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   saveAnswer_ = SaveAnswer::Cancel;
   Trigger("GameMenu_Exit");
   EXPECT_EQ(form_->Game().play.editorActive, 1);

@@ -34,7 +34,7 @@ class EditorToolsFormTest : public EditorFormTest {
   }
   void SelectBoulder() {
     form_->EditorMouseDown(1, kBoulderEntryX, kPaletteY);
-    form_->EditorMouseUp(1, kBoulderEntryX, kPaletteY);
+    form_->Session().EditorMouseUp(1, kBoulderEntryX, kPaletteY);
   }
   std::string FileBytes() {
     std::ifstream in(form_->Game().caveSet.caveSetFileName, std::ios::binary);
@@ -52,7 +52,7 @@ TEST_F(EditorToolsFormTest, ClickingTheSurfaceTakesTheFocusAndCtrlZInAnEditUndoe
   value->setFocus();
   form_->EditorMouseDown(1, Px(2), Px(2));
   EXPECT_EQ(form_->focusWidget(), form_.get()) << "the drawing has the keys now";
-  form_->EditorMouseUp(1, Px(2), Px(2));
+  form_->Session().EditorMouseUp(1, Px(2), Px(2));
   ASSERT_EQ(Cell(2, 2), 24);
 
   value->setFocus();
@@ -78,9 +78,9 @@ TEST_F(EditorToolsFormTest, CommandLettersInAnEditActButAreNotTyped) {
   Key(caveTime, Qt::Key_End);
   Key(caveTime, Qt::Key_Backspace);
   const QString typed = caveTime->text();
-  const uint8_t muted = form_->Shell().muted;
+  const uint8_t muted = form_->Session().Shell().muted;
   Key(caveTime, Qt::Key_M, "m");
-  EXPECT_NE(form_->Shell().muted, muted) << "M still mutes";
+  EXPECT_NE(form_->Session().Shell().muted, muted) << "M still mutes";
   EXPECT_EQ(caveTime->text(), typed);
   Key(Edit("RandElement0"), Qt::Key_P, "p");
   EXPECT_EQ(Edit("RandElement0")->text(), QString::number(form_->Game().caves.PropertyAt(0, 0, PropGeneratorSeed)));
@@ -115,16 +115,16 @@ TEST_F(EditorToolsFormTest, ADoubleClickDragIsAStepAndBackAndForwardButtonsDrawN
 
 TEST_F(EditorToolsFormTest, FillLineAndPickWorkThroughTheWindow) {
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   SelectBoulder();
   form_->EditorMouseDownWith(1, Px(5), Px(5), kWithCtrl);
-  form_->EditorMouseUp(1, Px(5), Px(5));
+  form_->Session().EditorMouseUp(1, Px(5), Px(5));
   EXPECT_EQ(Cell(38, 20), 24);
   Trigger("EditMenu_Undo");
   EXPECT_EQ(Cell(38, 20), 1);
   form_->EditorMouseDownWith(1, Px(2), Px(2), kWithShift);
-  form_->EditorMouseMove(1, Px(2), Px(9));
-  form_->EditorMouseUp(1, Px(2), Px(9));
+  form_->Session().EditorMouseMove(1, Px(2), Px(9));
+  form_->Session().EditorMouseUp(1, Px(2), Px(9));
   for (int y = 2; y <= 9; ++y) EXPECT_EQ(Cell(2, y), 24) << y;
   EXPECT_EQ(form_->EditorModel().history.UndoCount(), 2u);  // the clear, the line
   Cell(20, 10) = 28;
@@ -134,11 +134,11 @@ TEST_F(EditorToolsFormTest, FillLineAndPickWorkThroughTheWindow) {
 
 TEST_F(EditorToolsFormTest, ALevelWithoutExitsAsksBeforeATestOrASave) {
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   questions_.clear();
   const std::string onDisk = FileBytes();
   answer_ = false;
-  form_->ClickPanelButton("Editor_Button_TestCave");
+  form_->Session().ClickPanelButton("Editor_Button_TestCave");
   Key(form_.get(), Qt::Key_T, "t");
   Trigger("GameMenu_SaveCaves");
   ASSERT_EQ(questions_.size(), 3u);
@@ -158,7 +158,7 @@ TEST_F(EditorToolsFormTest, ALevelWithoutExitsAsksBeforeATestOrASave) {
             QString::fromUtf8("Ten poziom nie ma wyjścia, więc nie da się go przejść. Kontynuować mimo to?     "));
   EXPECT_NE(FileBytes(), onDisk);
   Cell(4, 3) = 4;
-  form_->ClickPanelButton("Editor_Button_TestCave");
+  form_->Session().ClickPanelButton("Editor_Button_TestCave");
   EXPECT_EQ(questions_.size(), 4u) << "a level with both exits asks nothing";
   EXPECT_EQ(form_->Game().play.inGame, 1);
 }
@@ -166,7 +166,7 @@ TEST_F(EditorToolsFormTest, ALevelWithoutExitsAsksBeforeATestOrASave) {
 TEST_F(EditorToolsFormTest, TheFirstTestClickRunsAndTheIndicatorIsDisabledOutside) {
   ASSERT_EQ(form_->Game().play.titleIntro, 1);
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_TestCave");
+  form_->Session().ClickPanelButton("Editor_Button_TestCave");
   EXPECT_EQ(form_->Game().play.inGame, 1);
   form_->Game().play.phase = 0;
   Key(form_.get(), Qt::Key_Escape);
@@ -182,17 +182,17 @@ TEST_F(EditorToolsFormTest, TheCaptionMarksUnsavedChangesAndTheCursorLineNamesTh
   EXPECT_FALSE(caption.endsWith("*"));
   SelectBoulder();
   form_->EditorMouseDown(1, Px(2), Px(2));
-  form_->EditorMouseUp(1, Px(2), Px(2));
+  form_->Session().EditorMouseUp(1, Px(2), Px(2));
   EXPECT_EQ(form_->windowTitle(), caption + " *");
-  form_->EditorMouseMove(0, Px(2), Px(2));
+  form_->Session().EditorMouseMove(0, Px(2), Px(2));
   EXPECT_EQ(CursorLine(), QString("Column 2, row 2: Boulder"));
   Trigger("OptionsMenu_Language_Deutsch");
-  form_->EditorMouseMove(0, Px(2), Px(2) + 1);
+  form_->Session().EditorMouseMove(0, Px(2), Px(2) + 1);
   EXPECT_EQ(CursorLine(), QString("Spalte 2, Zeile 2: Fels"));
   Trigger("OptionsMenu_Language_Polski");
-  form_->EditorMouseMove(0, Px(0), Px(0));
+  form_->Session().EditorMouseMove(0, Px(0), Px(0));
   EXPECT_EQ(CursorLine(), QString::fromUtf8("Kolumna 0, wiersz 0: Stalowa ściana"));
-  form_->EditorMouseMove(0, Px(0), kPaletteY);
+  form_->Session().EditorMouseMove(0, Px(0), kPaletteY);
   EXPECT_EQ(CursorLine(), QString());
   Trigger("EditMenu_Undo");
   EXPECT_EQ(form_->windowTitle(), caption);

@@ -44,7 +44,7 @@ TEST_F(FormTest, ChoosingGermanRecaptionsTheMenusAndMovesTheCheckMark) {
 TEST_F(FormTest, OpeningAMenuStopsTheClockAndTheFrameTimerUntilItCloses) {
   form_->Game().play.idleCounter = 3;
   emit Menu("GameMenu")->aboutToShow();
-  EXPECT_FALSE(form_->GameClockRunning());
+  EXPECT_FALSE(form_->Session().ClockRunning());
   EXPECT_FALSE(form_->FrameTimerEnabled());
   EXPECT_EQ(form_->Game().play.idleCounter, 24);
   emit Menu("GameMenu")->aboutToHide();

@@ -58,7 +58,7 @@ class SaveFailureFormTest : public testing::FormTest {
 
 TEST_F(SaveFailureFormTest, AFailingSaveShowsWhyAndKeepsTheSetModified) {
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   ASSERT_EQ(form_->Game().caveSet.cavesModified, 1);
   AnswerNextMessageBox();
   Trigger("GameMenu_SaveCaves");
@@ -74,7 +74,7 @@ TEST_F(SaveFailureFormTest, AFailingSaveShowsWhyAndKeepsTheSetModified) {
 TEST_F(SaveFailureFormTest, YesToTheSaveQuestionThatFailsKeepsTheEditorOpen) {
   form_->SetSaveAnswerer([] { return SaveAnswer::Yes; });
   Trigger("GameMenu_CavesEditor");
-  form_->ClickPanelButton("Editor_Button_ClearCave");
+  form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   AnswerNextMessageBox();
   Trigger("GameMenu_Exit");
   EXPECT_EQ(shown_.size(), 1u);

@@ -110,8 +110,8 @@ TEST_F(SolveCheckTest, LevelWithoutAnExitIsCalledImpossibleWithItsReason) {
 
 TEST_F(SolveCheckTest, CancelEndsTheCheckWithoutAnAnswer) {
   // a level the search needs its whole budget for, so the cancel meets a running search
-  for (int i = 0; i < 8; ++i) form_->ClickPanelButton("Editor_Button_IncCave");
-  form_->ClickPanelButton("Editor_Button_IncLevel");
+  for (int i = 0; i < 8; ++i) form_->Session().ClickPanelButton("Editor_Button_IncCave");
+  form_->Session().ClickPanelButton("Editor_Button_IncLevel");
   form_->SolvabilityCheck().SetBudgetSeconds(600);
   form_->findChild<QAction*>("EditMenu_CheckSolvable")->trigger();
   auto* progress = form_->findChild<QProgressDialog*>("SolveCheckProgress");

@@ -67,7 +67,7 @@ class SoundFontWindowTest : public SoundFontSearchTest {
 
 TEST_F(SoundFontWindowTest, WithoutAnySoundFontTheTuneStaysOffAndTheLogSaysWhy) {
   const std::string log = Start();
-  EXPECT_EQ(form_->Shell().musicAvailable, 0);
+  EXPECT_EQ(form_->Session().Shell().musicAvailable, 0);
   EXPECT_NE(log.find("no General MIDI SoundFont found"), std::string::npos) << log;
   EXPECT_NE(log.find(In("usr/sounds/sf2/")), std::string::npos) << log;
 }
@@ -77,7 +77,7 @@ TEST_F(SoundFontWindowTest, SoundFontNamedInTheConfigurationIsPlayedWith) {
   if (system.empty()) GTEST_SKIP() << "no General MIDI SoundFont installed to play with";
   std::ofstream(In("program/Quarrion.ini")) << "[Data]\nSoundFont=" << system << "\n";
   const std::string log = Start();
-  EXPECT_EQ(form_->Shell().musicAvailable, 1) << log;
+  EXPECT_EQ(form_->Session().Shell().musicAvailable, 1) << log;
   EXPECT_EQ(log.find("SoundFont"), std::string::npos) << log;
 }
 

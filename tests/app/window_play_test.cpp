@@ -162,7 +162,7 @@ TEST_F(WindowPlayTest, QuickTapsAreLostAsBeforeUnlessTheyAreKept) {
 }
 
 TEST_F(WindowPlayTest, ShiftedEditorKeysStillStepCaveAndLevel) {
-  form_->Editor();
+  form_->Session().Editor();
   const uint8_t cave = form_->Game().play.caveNo;
   const uint8_t level = form_->Game().play.levelNo;
   Tap(Qt::Key_Plus, Qt::ShiftModifier);
@@ -195,7 +195,7 @@ TEST_F(WindowPlayTest, SpeedZeroTicksAtTheFloorInsteadOfSpinning) {
   auto* slider = form_->findChild<QSlider*>("TrackBar_Speed");
   ASSERT_NE(slider, nullptr);
   slider->setValue(0);
-  EXPECT_EQ(form_->Settings().speed, 0) << "the setting itself is kept";
+  EXPECT_EQ(form_->Session().Settings().speed, 0) << "the setting itself is kept";
   EXPECT_EQ(form_->FrameTimerInterval(), kMinTickMs);
   slider->setValue(14);
   EXPECT_EQ(form_->FrameTimerInterval(), 14);
@@ -213,7 +213,7 @@ TEST_F(FormTest, ZoomSpeedMuteAndLanguageSurviveARestart) {
   form_->CreateDialogs();
   EXPECT_TRUE(form_->findChild<QAction*>("Zoom_Large")->isChecked());
   EXPECT_EQ(form_->SurfaceRect().size(), QSize(800, 504));
-  EXPECT_EQ(form_->Settings().speed, 9);
+  EXPECT_EQ(form_->Session().Settings().speed, 9);
   EXPECT_EQ(form_->FrameTimerInterval(), 9);
   EXPECT_TRUE(form_->findChild<QAction*>("OptionsMenu_Mute")->isChecked());
   EXPECT_EQ(Menu("GameMenu")->title(), QString("Gra"));

@@ -1,4 +1,4 @@
-#include "app/game_shell.h"
+#include "app/session/game_shell.h"
 
 namespace quarrion {
 namespace {

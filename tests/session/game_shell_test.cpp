@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game_shell.h"
+#include "app/session/game_shell.h"
 #include "app/media/headless_media.h"
 
 namespace quarrion {

@@ -1,5 +1,5 @@
 // The shell's side of the core's outward calls: sound and music routines on the media layer,
-// with the mute rule. The main window derives from it and adds its menus and dialogs.
+// with the mute rule. The game session derives from it and adds the menus, the editor and the ticks.
 #pragma once
 #include <cstdint>
 
