@@ -8,10 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/dialogs.h"
 #include "app/editor_key_filter.h"
 #include "app/editor_panel.h"
-#include "app/form_custom_host.h"
 #include "app/game_hint.h"
 #include "app/qt_text.h"
 #include "app/script_runner.h"
@@ -44,6 +42,7 @@ TQuarrionForm::TQuarrionForm(std::string programFolder, std::vector<std::string>
   clientLayout_->addStretch();
   setCentralWidget(client_);
   display_ = std::make_unique<DisplayMode>(*this, *client_, *clientLayout_, *screen_);
+  dialogs_ = std::make_unique<WindowDialogs>(*this, media_.input);
   GameSession& session = *session_;
   connect(screen_, &ScreenWidget::DoubleClicked, this, [&session] { session.ToggleFullScreen(); });
   media_.frameTimer.SetTick([&session] { session.GameTimer(); });
@@ -83,8 +82,8 @@ TQuarrionForm::TQuarrionForm(std::string programFolder, std::vector<std::string>
 TQuarrionForm::~TQuarrionForm() {
   keyFilter_->Remove();
   media_.frameTimer.SetEnabled(false);
-  delete customForm_;  // before the host it calls goes
-  session_.reset();    // before the media it uses
+  dialogs_.reset();  // the custom game dialog calls the session
+  session_.reset();  // before the media it uses
 }
 
 bool TQuarrionForm::Creation() {
@@ -103,14 +102,7 @@ bool TQuarrionForm::Creation() {
   return true;
 }
 
-void TQuarrionForm::CreateDialogs() {
-  GameSession& session = *session_;
-  speedForm_ = new TGameSpeedForm(this, session.Settings().speed, [&session](int speed) { session.SetSpeed(speed); });
-  helpForm_ = new THelpForm(this);
-  advancedForm_ = new TAdvancedOptionsForm(this, session.Game(), session.Settings().language);
-  customHost_ = std::make_unique<FormCustomHost>(CustomHostParts{*this, session, media_.midi, media_.input});
-  customForm_ = new TCustomGameForm(this, *customHost_);
-}
+void TQuarrionForm::CreateDialogs() { dialogs_->Create(*session_, media_.midi); }
 
 void TQuarrionForm::FocusChanged(bool active) {
   media_.input.SetActive(active);

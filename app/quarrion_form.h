@@ -15,6 +15,7 @@
 #include "app/sdl_audio.h"
 #include "app/session/game_session.h"
 #include "app/session/session_port.h"
+#include "app/window_dialogs.h"
 
 class QAction;
 class QKeyEvent;
@@ -22,12 +23,8 @@ class QVBoxLayout;
 
 namespace quarrion {
 
-class TGameSpeedForm;
-class THelpForm;
-class TAdvancedOptionsForm;
 class EditorPanelControls;
 class EditorKeyFilter;
-class FormCustomHost;
 class TCustomGameForm;
 class SolveCheck;
 class GameHint;
@@ -66,7 +63,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   EditorState& EditorModel() { return session_->EditorModel(); }
   // A menu command by its action's object name; null for an unknown name.
   QAction* MenuAction(const std::string& name) const;
-  TCustomGameForm* CustomGameForm() const { return customForm_; }
+  TCustomGameForm* CustomGameForm() const { return dialogs_->CustomGameForm(); }
   EditorPanelControls& Panel() { return *panel_; }
   SolveCheck& SolvabilityCheck() { return *solveCheck_; }
   GameHint& Hint() { return *gameHint_; }
@@ -83,9 +80,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   void EditorMouseDownWith(int button, int x, int y, int modifiers);
 
   // Questions answered without a message box (for tests).
-  using QuestionAnswerer = std::function<bool(const QString& text, const QString& caption)>;
-  void SetQuestionAnswerer(QuestionAnswerer answerer) { askQuestion_ = std::move(answerer); }
-  void SetSaveAnswerer(std::function<SaveAnswer()> answerer) { askSave_ = std::move(answerer); }
+  WindowDialogs& Dialogs() { return *dialogs_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -114,10 +109,10 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   void Warn(const std::string& text, const std::string& caption) override;
   std::optional<std::string> ChooseCaveSetToOpen(const std::string& folder) override;
   std::optional<std::string> ChooseCaveSetToSave(const std::string& folder) override;
-  bool ShowHelp(int language) override;
-  void ShowSpeedDialog(int language) override;
-  void ShowAdvancedDialog() override;
-  void ShowCustomGame(int language) override;
+  bool ShowHelp(int language) override { return dialogs_->ShowHelp(language); }
+  void ShowSpeedDialog(int language) override { dialogs_->ShowSpeedDialog(language); }
+  void ShowAdvancedDialog() override { dialogs_->ShowAdvancedDialog(); }
+  void ShowCustomGame(int language) override { dialogs_->ShowCustomGame(language); }
   void CloseWindow() override { close(); }
   void EndProgram(int code) override;
 
@@ -132,14 +127,8 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   EditorKeyFilter* keyFilter_ = nullptr;
   SolveCheck* solveCheck_ = nullptr;  // a child of the window
   GameHint* gameHint_ = nullptr;      // a child of the screen
-  QuestionAnswerer askQuestion_;
-  std::function<SaveAnswer()> askSave_;
+  std::unique_ptr<WindowDialogs> dialogs_;
   QTimer midiService_;
-  TGameSpeedForm* speedForm_ = nullptr;
-  THelpForm* helpForm_ = nullptr;
-  TAdvancedOptionsForm* advancedForm_ = nullptr;
-  TCustomGameForm* customForm_ = nullptr;
-  std::unique_ptr<FormCustomHost> customHost_;
 };
 
 }  // namespace quarrion

@@ -1,15 +1,12 @@
 // The window as the session's port: what the session asks shown, asked or chosen, in Qt.
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 
-#include "app/custom_game_form.h"
-#include "app/dialogs.h"
 #include "app/editor_panel.h"
 #include "app/game_hint.h"
 #include "app/qt_text.h"
 #include "app/quarrion_form.h"
 #include "app/solve_check.h"
+#include "app/window_dialogs.h"
 #include "app/window_menus.h"
 
 namespace quarrion {
@@ -62,66 +59,21 @@ void TQuarrionForm::FocusTestCave() { panel_->TestCaveButton()->setFocus(); }
 void TQuarrionForm::OpenPopup(const PopupRequest& request) { menus_->OpenPopup(request, *screen_); }
 
 bool TQuarrionForm::AskYesNo(const std::string& text, const std::string& caption, bool noByDefault) {
-  media_.input.ReleaseAll();
-  if (askQuestion_) return askQuestion_(Qs(text), Qs(caption));
-  const auto defaultButton = noByDefault ? QMessageBox::No : QMessageBox::NoButton;
-  return QMessageBox::warning(this, Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No, defaultButton) ==
-         QMessageBox::Yes;
+  return dialogs_->AskYesNo(text, caption, noByDefault);
 }
 
 SaveAnswer TQuarrionForm::AskSaveChanges(const std::string& text, const std::string& caption) {
-  media_.input.ReleaseAll();
-  if (askSave_) return askSave_();
-  const auto answer =
-      QMessageBox::warning(this, Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-  if (answer == QMessageBox::Yes) return SaveAnswer::Yes;
-  if (answer == QMessageBox::No) return SaveAnswer::No;
-  return SaveAnswer::Cancel;
+  return dialogs_->AskSaveChanges(text, caption);
 }
 
-void TQuarrionForm::Warn(const std::string& text, const std::string& caption) {
-  media_.input.ReleaseAll();
-  QMessageBox::warning(this, Qs(caption), Qs(text));
-}
+void TQuarrionForm::Warn(const std::string& text, const std::string& caption) { dialogs_->Warn(text, caption); }
 
 std::optional<std::string> TQuarrionForm::ChooseCaveSetToOpen(const std::string& folder) {
-  media_.input.ReleaseAll();
-  const QString path = QFileDialog::getOpenFileName(this, QString(), Qs(folder), "Quarrion Caves *.qcv (*.qcv)");
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return dialogs_->ChooseCaveSetToOpen(folder);
 }
 
 std::optional<std::string> TQuarrionForm::ChooseCaveSetToSave(const std::string& folder) {
-  media_.input.ReleaseAll();
-  QFileDialog dialog(this, QString(), Qs(folder), "Quarrion Caves (*.qcv)");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("qcv");  // a name typed without an extension gets ".qcv"
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
-}
-
-bool TQuarrionForm::ShowHelp(int language) {
-  if (helpForm_ == nullptr) return false;
-  media_.input.ReleaseAll();
-  return helpForm_->ShowFor(language);
-}
-
-void TQuarrionForm::ShowSpeedDialog(int language) {
-  if (speedForm_ == nullptr) return;
-  media_.input.ReleaseAll();
-  speedForm_->ShowFor(language);
-}
-
-void TQuarrionForm::ShowAdvancedDialog() {
-  if (advancedForm_ == nullptr) return;
-  media_.input.ReleaseAll();
-  advancedForm_->exec();
-}
-
-void TQuarrionForm::ShowCustomGame(int language) {
-  if (customForm_ == nullptr) return;
-  media_.input.ReleaseAll();
-  customForm_->ShowFor(language);
+  return dialogs_->ChooseCaveSetToSave(folder);
 }
 
 }  // namespace quarrion

@@ -30,11 +30,11 @@ class EditorFormTest : public testing::FormTest {
       form_->CreateDialogs();
       ASSERT_EQ(form_->Game().caveSet.caveSetLoaded, 1);
     }
-    form_->SetQuestionAnswerer([this](const QString& text, const QString& caption) {
+    form_->Dialogs().SetQuestionAnswerer([this](const QString& text, const QString& caption) {
       questions_.push_back({text, caption});
       return answer_;
     });
-    form_->SetSaveAnswerer([this] {
+    form_->Dialogs().SetSaveAnswerer([this] {
       ++saveQuestions_;
       return saveAnswer_;
     });

@@ -26,7 +26,7 @@ class SaveFailureFormTest : public testing::FormTest {
     form_ = std::make_unique<TQuarrionForm>(folder_.string(), std::vector<std::string>{caveSet_});
     ASSERT_TRUE(form_->Creation());
     form_->CreateDialogs();
-    form_->SetQuestionAnswerer([](const QString&, const QString&) { return true; });  // clear: Yes
+    form_->Dialogs().SetQuestionAnswerer([](const QString&, const QString&) { return true; });  // clear: Yes
     fs::permissions(caveSet_, fs::perms::owner_read | fs::perms::group_read);
     before_ = Bytes();
   }
@@ -72,7 +72,7 @@ TEST_F(SaveFailureFormTest, AFailingSaveShowsWhyAndKeepsTheSetModified) {
 }
 
 TEST_F(SaveFailureFormTest, YesToTheSaveQuestionThatFailsKeepsTheEditorOpen) {
-  form_->SetSaveAnswerer([] { return SaveAnswer::Yes; });
+  form_->Dialogs().SetSaveAnswerer([] { return SaveAnswer::Yes; });
   Trigger("GameMenu_CavesEditor");
   form_->Session().ClickPanelButton("Editor_Button_ClearCave");
   AnswerNextMessageBox();

@@ -160,3 +160,44 @@ TEST_F(ClockTest, WithoutADemoTheIdleTitleStaysPut) {
 
 }  // namespace
 }  // namespace quarrion
+
+namespace quarrion {
+namespace {
+
+// The one time line the window and the simulator share: its clock ticks come from the frames'
+// own times, so a stopped clock, a restarted period and a stalled process all read as intended.
+class TickSchedulerTest : public ClockTest {
+ protected:
+  void Frame(int64_t nowMs) { scheduler.Frame(nowMs, run.game(), run.shell); }
+  uint8_t CaveTime() { return run.game().params.caveTime; }
+  TickScheduler scheduler;
+};
+
+TEST_F(TickSchedulerTest, ClockTicksComeFromTheFramesTimesAndOnlyWhileTheClockRuns) {
+  InPlay();
+  Frame(5000);
+  EXPECT_EQ(CaveTime(), 12) << "a clock never started does not tick";
+  scheduler.StartClock(5000);
+  Frame(6249);
+  EXPECT_EQ(CaveTime(), 12);
+  Frame(6250);
+  EXPECT_EQ(CaveTime(), 11) << "a tick due at the frame's millisecond comes with it";
+  scheduler.StopClock();
+  Frame(20000);
+  EXPECT_EQ(CaveTime(), 11);
+  scheduler.StartClock(20000);
+  Frame(21000);
+  Frame(21250);
+  EXPECT_EQ(CaveTime(), 10);
+  Frame(60000);  // a stopped process: one tick, not thirty
+  EXPECT_EQ(CaveTime(), 9);
+  Frame(61249);
+  EXPECT_EQ(CaveTime(), 9);
+  Frame(61250);
+  EXPECT_EQ(CaveTime(), 8);
+  EXPECT_EQ(scheduler.ClockTicks(), 4);
+  EXPECT_EQ(scheduler.Frames(), 9);
+}
+
+}  // namespace
+}  // namespace quarrion

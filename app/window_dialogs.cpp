@@ -1,0 +1,89 @@
+#include "app/window_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/custom_game_form.h"
+#include "app/dialogs.h"
+#include "app/form_custom_host.h"
+#include "app/qt_media.h"
+#include "app/qt_text.h"
+
+namespace quarrion {
+
+WindowDialogs::WindowDialogs(QWidget& window, QtInput& input) : window_(window), input_(input) {}
+
+WindowDialogs::~WindowDialogs() { delete customForm_; }  // before the host it calls goes
+
+void WindowDialogs::Create(GameSession& session, MidiPlayer& midi) {
+  speedForm_ = new TGameSpeedForm(&window_, session.Settings().speed, [&session](int speed) { session.SetSpeed(speed); });
+  helpForm_ = new THelpForm(&window_);
+  advancedForm_ = new TAdvancedOptionsForm(&window_, session.Game(), session.Settings().language);
+  customHost_ = std::make_unique<FormCustomHost>(CustomHostParts{window_, session, midi, input_});
+  customForm_ = new TCustomGameForm(&window_, *customHost_);
+}
+
+bool WindowDialogs::AskYesNo(const std::string& text, const std::string& caption, bool noByDefault) {
+  input_.ReleaseAll();
+  if (askQuestion_) return askQuestion_(Qs(text), Qs(caption));
+  const auto defaultButton = noByDefault ? QMessageBox::No : QMessageBox::NoButton;
+  return QMessageBox::warning(&window_, Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No, defaultButton) ==
+         QMessageBox::Yes;
+}
+
+SaveAnswer WindowDialogs::AskSaveChanges(const std::string& text, const std::string& caption) {
+  input_.ReleaseAll();
+  if (askSave_) return askSave_();
+  const auto answer =
+      QMessageBox::warning(&window_, Qs(caption), Qs(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::Yes) return SaveAnswer::Yes;
+  if (answer == QMessageBox::No) return SaveAnswer::No;
+  return SaveAnswer::Cancel;
+}
+
+void WindowDialogs::Warn(const std::string& text, const std::string& caption) {
+  input_.ReleaseAll();
+  QMessageBox::warning(&window_, Qs(caption), Qs(text));
+}
+
+std::optional<std::string> WindowDialogs::ChooseCaveSetToOpen(const std::string& folder) {
+  input_.ReleaseAll();
+  const QString path = QFileDialog::getOpenFileName(&window_, QString(), Qs(folder), "Quarrion Caves *.qcv (*.qcv)");
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> WindowDialogs::ChooseCaveSetToSave(const std::string& folder) {
+  input_.ReleaseAll();
+  QFileDialog dialog(&window_, QString(), Qs(folder), "Quarrion Caves (*.qcv)");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("qcv");  // a name typed without an extension gets ".qcv"
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+bool WindowDialogs::ShowHelp(int language) {
+  if (helpForm_ == nullptr) return false;
+  input_.ReleaseAll();
+  return helpForm_->ShowFor(language);
+}
+
+void WindowDialogs::ShowSpeedDialog(int language) {
+  if (speedForm_ == nullptr) return;
+  input_.ReleaseAll();
+  speedForm_->ShowFor(language);
+}
+
+void WindowDialogs::ShowAdvancedDialog() {
+  if (advancedForm_ == nullptr) return;
+  input_.ReleaseAll();
+  advancedForm_->exec();
+}
+
+void WindowDialogs::ShowCustomGame(int language) {
+  if (customForm_ == nullptr) return;
+  input_.ReleaseAll();
+  customForm_->ShowFor(language);
+}
+
+}  // namespace quarrion
