@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/quarrion_form.h"
-#include "app/sdl_audio.h"
-#include "app/stop_signals.h"
+#include "app/window/quarrion_form.h"
+#include "app/platform/sdl_audio.h"
+#include "app/platform/stop_signals.h"
 
 namespace {
 

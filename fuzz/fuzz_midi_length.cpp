@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sdl_audio.h"
+#include "app/platform/sdl_audio.h"
 #include "fuzz/fuzz_target.h"
 
 QUARRION_FUZZ_TARGET(QuarrionFuzzMidiLength) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/settings/config.h"
-#include "app/custom_game_form.h"
+#include "app/window/custom_game_form.h"
 #include "app/media/bmp.h"
 #include "app/media/headless_media.h"
 #include "app/media/pack.h"

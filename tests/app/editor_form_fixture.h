@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <vector>
 
-#include "app/editor_panel.h"
+#include "app/window/editor_panel.h"
 #include "tests/app/form_fixture.h"
 
 namespace quarrion::testing {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/editor_panel.h"
+#include "app/window/editor_panel.h"
 #include "app/texts/texts.h"
 #include "core/game_phases.h"
 #include "tests/app/editor_form_fixture.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/quarrion_form.h"
+#include "app/window/quarrion_form.h"
 #include "tests/app/qt_application.h"
 #include "tests/temp_path.h"
 

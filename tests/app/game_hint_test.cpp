@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/game_hint.h"
+#include "app/assists/game_hint.h"
 #include "core/cave_start.h"
 #include "core/game_phases.h"
 #include "tests/app/form_fixture.h"

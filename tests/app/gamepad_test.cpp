@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "app/gamepad.h"
-#include "app/qt_media.h"
+#include "app/platform/gamepad.h"
+#include "app/platform/qt_media.h"
 #include "tests/app/virtual_pad.h"
 
 namespace quarrion {

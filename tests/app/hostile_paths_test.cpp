@@ -10,7 +10,7 @@
 #include <future>
 #include <thread>
 
-#include "app/sdl_audio.h"
+#include "app/platform/sdl_audio.h"
 #include "app/settings/sound_font.h"
 #include "tests/temp_path.h"
 

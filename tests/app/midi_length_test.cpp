@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/sdl_audio.h"
+#include "app/platform/sdl_audio.h"
 
 namespace quarrion {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/quarrion_form.h"
+#include "app/window/quarrion_form.h"
 #include "tests/app/form_fixture.h"
 
 namespace quarrion {

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/solve_check.h"
+#include "app/assists/solve_check.h"
 #include "core/cave_set_file.h"
 #include "core/elements.h"
 #include "solver/demo_from_solution.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/quarrion_form.h"
+#include "app/window/quarrion_form.h"
 #include "tests/app/qt_application.h"
 #include "tests/settings/sound_font_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/display_mode.h"
-#include "app/qt_media.h"
+#include "app/platform/display_mode.h"
+#include "app/platform/qt_media.h"
 #include "tests/app/form_fixture.h"
 
 namespace quarrion {

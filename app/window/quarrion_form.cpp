@@ -1,4 +1,4 @@
-#include "app/quarrion_form.h"
+#include "app/window/quarrion_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,15 +8,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/editor_key_filter.h"
-#include "app/editor_panel.h"
-#include "app/game_hint.h"
-#include "app/qt_text.h"
-#include "app/script_runner.h"
-#include "app/solve_check.h"
-#include "app/startup_notes.h"
+#include "app/window/editor_key_filter.h"
+#include "app/window/editor_panel.h"
+#include "app/assists/game_hint.h"
+#include "app/platform/qt_text.h"
+#include "app/window/script_runner.h"
+#include "app/assists/solve_check.h"
+#include "app/window/startup_notes.h"
 #include "app/texts/texts.h"
-#include "app/window_menus.h"
+#include "app/window/window_menus.h"
 
 namespace quarrion {
 

@@ -1,4 +1,4 @@
-#include "app/qt_media.h"
+#include "app/platform/qt_media.h"
 
 #include "view/key_commands.h"
 

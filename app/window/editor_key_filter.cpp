@@ -1,4 +1,4 @@
-#include "app/editor_key_filter.h"
+#include "app/window/editor_key_filter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/qt_media.h"
+#include "app/platform/qt_media.h"
 
 namespace quarrion {
 namespace {

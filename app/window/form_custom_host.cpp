@@ -1,9 +1,9 @@
-#include "app/form_custom_host.h"
+#include "app/window/form_custom_host.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 
 namespace quarrion {
 

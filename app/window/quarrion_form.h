@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/display_mode.h"
-#include "app/frame_pacing.h"
-#include "app/qt_media.h"
-#include "app/sdl_audio.h"
+#include "app/platform/display_mode.h"
+#include "app/platform/frame_pacing.h"
+#include "app/platform/qt_media.h"
+#include "app/platform/sdl_audio.h"
 #include "app/session/game_session.h"
 #include "app/session/session_port.h"
-#include "app/window_dialogs.h"
+#include "app/window/window_dialogs.h"
 
 class QAction;
 class QKeyEvent;

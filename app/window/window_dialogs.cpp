@@ -1,13 +1,13 @@
-#include "app/window_dialogs.h"
+#include "app/window/window_dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "app/custom_game_form.h"
-#include "app/dialogs.h"
-#include "app/form_custom_host.h"
-#include "app/qt_media.h"
-#include "app/qt_text.h"
+#include "app/window/custom_game_form.h"
+#include "app/window/dialogs.h"
+#include "app/window/form_custom_host.h"
+#include "app/platform/qt_media.h"
+#include "app/platform/qt_text.h"
 
 namespace quarrion {
 

@@ -1,4 +1,4 @@
-#include "app/sdl_audio.h"
+#include "app/platform/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

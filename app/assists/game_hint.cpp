@@ -1,4 +1,4 @@
-#include "app/game_hint.h"
+#include "app/assists/game_hint.h"
 
 #include <QAction>
 #include <QMenu>
@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/qt_text.h"
-#include "app/qt_media.h"
+#include "app/platform/qt_text.h"
+#include "app/platform/qt_media.h"
 #include "app/texts/solve_texts.h"
 #include "core/game_flow.h"
 #include "core/game_phases.h"

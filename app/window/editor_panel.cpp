@@ -1,4 +1,4 @@
-#include "app/editor_panel.h"
+#include "app/window/editor_panel.h"
 
 #include <QAbstractButton>
 
@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 
 namespace quarrion {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/frame_pacing.h"
+#include "app/platform/frame_pacing.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "app/solve_check.h"
+#include "app/assists/solve_check.h"
 
 #include <QAction>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 #include "app/texts/solve_texts.h"
 #include "editor/editor_session.h"
 #include "solver/demo_from_solution.h"

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <functional>
 
-#include "app/editor_panel.h"
+#include "app/window/editor_panel.h"
 #include "app/session/game_session.h"
 
 class QKeyEvent;

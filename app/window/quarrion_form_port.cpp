@@ -1,13 +1,13 @@
 // The window as the session's port: what the session asks shown, asked or chosen, in Qt.
 #include <QPushButton>
 
-#include "app/editor_panel.h"
-#include "app/game_hint.h"
-#include "app/qt_text.h"
-#include "app/quarrion_form.h"
-#include "app/solve_check.h"
-#include "app/window_dialogs.h"
-#include "app/window_menus.h"
+#include "app/window/editor_panel.h"
+#include "app/assists/game_hint.h"
+#include "app/platform/qt_text.h"
+#include "app/window/quarrion_form.h"
+#include "app/assists/solve_check.h"
+#include "app/window/window_dialogs.h"
+#include "app/window/window_menus.h"
 
 namespace quarrion {
 namespace {

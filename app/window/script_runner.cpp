@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/script_runner.h"
+#include "app/window/script_runner.h"
 
-#include "app/quarrion_form.h"
+#include "app/window/quarrion_form.h"
 
 namespace quarrion {
 namespace {

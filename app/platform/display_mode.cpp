@@ -1,4 +1,4 @@
-#include "app/display_mode.h"
+#include "app/platform/display_mode.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/qt_media.h"
+#include "app/platform/qt_media.h"
 
 namespace quarrion {
 

@@ -1,10 +1,10 @@
-#include "app/startup_notes.h"
+#include "app/window/startup_notes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 #include "app/settings/recovery.h"
 #include "app/settings/user_data.h"
 #include "app/texts/file_texts.h"

@@ -3,10 +3,10 @@
 #pragma once
 #include <functional>
 
-#include "app/custom_game_form.h"
+#include "app/window/custom_game_form.h"
 #include "app/session/game_session.h"
 #include "app/media/media.h"
-#include "app/qt_media.h"
+#include "app/platform/qt_media.h"
 #include "app/settings/config.h"
 #include "core/game_state.h"
 #include "view/view_state.h"

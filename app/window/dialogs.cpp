@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "app/window/dialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 #include "app/texts/texts.h"
 #include "core/game_state.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/display_mode.h"
-#include "app/gamepad.h"
+#include "app/platform/display_mode.h"
+#include "app/platform/gamepad.h"
 #include "app/media/headless_media.h"
 #include "app/media/media.h"
 

@@ -1,4 +1,4 @@
-#include "app/gamepad.h"
+#include "app/platform/gamepad.h"
 
 #include <SDL.h>
 

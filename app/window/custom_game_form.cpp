@@ -1,4 +1,4 @@
-#include "app/custom_game_form.h"
+#include "app/window/custom_game_form.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include <system_error>
 #include <tuple>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 #include "app/settings/config.h"
 #include "app/texts/language.h"
 #include "app/media/media.h"

@@ -1,4 +1,4 @@
-#include "app/window_menus.h"
+#include "app/window/window_menus.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/qt_text.h"
+#include "app/platform/qt_text.h"
 
 namespace quarrion {
 namespace {
