@@ -1,6 +1,7 @@
-// A game run pass by pass with the rewind in the frame tick: caves drawn as text rows, keys given
-// as the simulator's letters, a cave clock tick before every fifth pass, and the real camera. The
-// run keeps the letters of the passes still kept, so a fresh run of them can be compared.
+// A game run pass by pass with the rewind in the frame tick: caves drawn as text rows or taken
+// from a set, keys given as the simulator's letters, the cave clock ticking by the pass count of
+// the kept line (as often as at the default speed), and the real camera. The run keeps the
+// letters of the passes still kept, so a fresh run of them can be compared.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,7 +22,25 @@
 
 namespace quarrion::test {
 
-constexpr int kClockEveryPasses = 5;
+constexpr int kPassMs = kDefaultSpeedMs * kTicksPerPass;
+
+// A clock tick comes before pass p (1, 2, ...) of the kept line when 1250 ms end within it.
+inline bool ClockBeforePass(std::size_t p) { return (p * kPassMs) / kClockTickMs > ((p - 1) * kPassMs) / kClockTickMs; }
+
+// Cave 0 level 0 drawn from rows (steel where they leave off; cave time 200, one diamond needed,
+// certain pushes, no inbox delay) in an otherwise empty set.
+inline CaveSet DrawnCaves(const std::vector<std::string>& rows) {
+  CaveSet caves;
+  ResetCaves(caves);
+  for (int cy = 0; cy < kMapHeight; ++cy)
+    for (int cx = 0; cx < kMapWidth; ++cx) caves.Cell(0, 0, cx, cy) = SteelWall;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) caves.Cell(0, 0, int(c), int(r)) = CodeOf(rows[r][c]);
+  const uint8_t props[kPropertyCount] = {199, 1, 5, 10, 20, 50, 200, 4, 4, 1, 0, 1};
+  for (int i = 0; i < kPropertyCount; ++i) caves.PropertyAt(0, 0, i) = props[i];
+  StoreHiScore(caves, 100000);  // out of reach unless a test lowers it
+  return caves;
+}
 
 // What one drawn frame showed, enough to tell two frames apart.
 struct Frame {
@@ -78,24 +97,19 @@ struct RewindShell : ShellHooks {
 
 class RewindRun {
  public:
-  // Draws cave 0 level 0 (steel where the rows leave off; cave time 200, one diamond needed,
-  // certain pushes, no inbox delay) and starts it up to its first pass. Without keep, the plain
-  // frame tick runs and nothing is kept.
-  explicit RewindRun(const std::vector<std::string>& rows, bool keep = true)
+  // Starts a cave of the set up to its first pass. Without keep, the plain frame tick runs and
+  // nothing is kept.
+  RewindRun(const CaveSet& caves, int cave, int level, bool keep = true)
       : game_(std::make_unique<GameState>()), shell(*game_), keep_(keep) {
     GameState& g = *game_;
-    ResetCaves(g.caves);
+    g.caves = caves;
     g.caveSet.caveSetLoaded = 1;
-    for (int cy = 0; cy < kMapHeight; ++cy)
-      for (int cx = 0; cx < kMapWidth; ++cx) g.caves.Cell(0, 0, cx, cy) = SteelWall;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      for (std::size_t c = 0; c < rows[r].size(); ++c) g.caves.Cell(0, 0, int(c), int(r)) = CodeOf(rows[r][c]);
-    const uint8_t props[kPropertyCount] = {199, 1, 5, 10, 20, 50, 200, 4, 4, 1, 0, 1};
-    for (int i = 0; i < kPropertyCount; ++i) g.caves.PropertyAt(0, 0, i) = props[i];
-    StoreHiScore(g.caves, 100000);  // out of reach unless a test lowers it
+    g.play.caveNo = uint8_t(cave);
+    g.play.levelNo = uint8_t(level);
     Start(g, shell);
     ToNextPass();
   }
+  explicit RewindRun(const std::vector<std::string>& rows, bool keep = true) : RewindRun(DrawnCaves(rows), 0, 0, keep) {}
 
   GameState& game() { return *game_; }
   PlayState& play() { return game_->play; }
@@ -119,14 +133,14 @@ class RewindRun {
     return false;
   }
 
-  // Plays one pass per letter, the clock ticking before every fifth pass of the kept line.
+  // Plays one pass per letter, the clock ticking by the kept line's passes.
   void Play(const std::string& letters) {
     for (char c : letters) {
       if (!ToNextPass()) {
         ADD_FAILURE() << "no pass due after " << kept;
         return;
       }
-      if ((kept.size() + 1) % kClockEveryPasses == 0) GameClock(*game_, shell);
+      if (ClockBeforePass(kept.size() + 1)) GameClock(*game_, shell);
       shell.letter = c;
       Tick();
       kept += c;
@@ -175,7 +189,8 @@ inline std::string PictureOf(const GameState& game, int width, int height) {
   return out;
 }
 
-// Everything a pass can change is the same, but the marks a rewind leaves (assisted play).
+// Everything a pass can change is the same, but the marks a rewind leaves: assisted play, and
+// with it no hi-score earned.
 inline void ExpectSameState(const GameState& a, const GameState& b, const ViewState& va, const ViewState& vb) {
   EXPECT_EQ(PictureOf(a, kMapWidth, kMapHeight), PictureOf(b, kMapWidth, kMapHeight));
   EXPECT_TRUE(a.grids == b.grids);
@@ -183,6 +198,7 @@ inline void ExpectSameState(const GameState& a, const GameState& b, const ViewSt
   PlayState pa = a.play;
   PlayState pb = b.play;
   pa.assistUsed = pb.assistUsed = 0;
+  pa.hiScore = pb.hiScore = 0;
   EXPECT_EQ(pa.playerX, pb.playerX);
   EXPECT_EQ(pa.score, pb.score);
   EXPECT_EQ(pa.subFrame, pb.subFrame);

@@ -107,14 +107,14 @@ TEST(Rewind, AMagicWallWokenAndCountingSleepsAgain) {
   run.Play("RDRL");
   const std::string before = run.kept;
   ASSERT_TRUE(run.PlayUntil([](const GameState& g) { return g.play.magicWallState == 1; }));
-  run.Play(std::string(12, '.'));
+  run.Play(std::string(30, '.'));
   ASSERT_LT(run.game().params.magicWallTime, 20);  // the clock counted it down
   run.RewindPasses(int(run.kept.size() - before.size()));
   run.GoOn();
   EXPECT_EQ(run.play().magicWallState, 0);
   EXPECT_EQ(run.game().params.magicWallTime, 20);
   ExpectSameAsFreshRun(run, rows);
-  run.Play(std::string(12, '.'));
+  run.Play(std::string(30, '.'));
   EXPECT_EQ(run.play().magicWallState, 1);
   ExpectSameAsFreshRun(run, rows);
 }
