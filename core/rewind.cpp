@@ -17,8 +17,9 @@ bool MayStand(const PlayState& s) {
 }
 
 // The loops a rewind stopped sound again where the state says they run; the rules only start them
-// when they were off.
+// when they were off. A state put back paused stays silent, as the pause key leaves it.
 void ResumeLoopedSounds(const PlayState& s, ShellHooks& shell) {
+  if (s.phase != PhasePlay) return;
   if (s.amoebaSoundOn) shell.PlayLoopedSound(kAmoebaSound);
   if (s.magicWallSoundOn) shell.PlayLoopedSound(kMagicWallSound);
 }

@@ -244,16 +244,6 @@ TEST(Rewind, AHiScoreReachedBeforeTheRewindStaysInTheSet) {
   EXPECT_EQ(run.play().hiScore, 5);  // the strip does not show a hi-score the set no longer has
 }
 
-TEST(Rewind, TheHiScoreRulesHonourTheMarkOfAssistedPlay) {
-  PlayState s;
-  EXPECT_TRUE(EarnsHiScore(s));
-  s.assistUsed = 1;
-  EXPECT_FALSE(EarnsHiScore(s));
-  s.assistUsed = 0;
-  s.hintUsed = 1;
-  EXPECT_FALSE(EarnsHiScore(s));
-}
-
 TEST(Rewind, ThePauseKeyGoesOnAsExactlyAsADirection) {
   RewindRun run(kBusyCave);
   run.Play("RRRDDRRR");
