@@ -109,7 +109,8 @@ class RewindRun {
     Start(g, shell);
     ToNextPass();
   }
-  explicit RewindRun(const std::vector<std::string>& rows, bool keep = true) : RewindRun(DrawnCaves(rows), 0, 0, keep) {}
+  explicit RewindRun(const std::vector<std::string>& rows, bool keep = true)
+      : RewindRun(DrawnCaves(rows), 0, 0, keep) {}
 
   GameState& game() { return *game_; }
   PlayState& play() { return game_->play; }
