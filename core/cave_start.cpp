@@ -90,6 +90,7 @@ void CaveStart(GameState& game, ShellHooks& shell) {
   shell.HideEditorControls();
   shell.StopMusic();
   s.inGame = InGamePlay;
+  ++s.caveStarts;
 
   // reading order: with several inboxes the last one (lowest, then rightmost) places the player
   for (int cy = 0; cy < kMapHeight; ++cy) {

@@ -100,7 +100,9 @@ void Start(GameState& game, ShellHooks& shell) {
     return;
   }
   if (!IsSavedPosition(game)) NewGame(s);
-  s.hintUsed = 0;  // a hint counts against the game it was asked in, until the next start
+  // a hint, rewind or quick load counts against the game it was used in, until the next start
+  s.hintUsed = 0;
+  s.assistUsed = 0;
   s.demoRecording = 0;
   s.demoPlaying = 0;
   // a game started from inside the demo chain must end on the title, not in the next demo
@@ -197,6 +199,7 @@ void NextCaveKey(GameState& game, ShellHooks& shell) {
   s.lives = 3;
   s.nextLifeScore = kLifeEvery;
   s.hintUsed = 0;
+  s.assistUsed = 0;
 }
 
 void FreezeAnimation(PlayState& s) {

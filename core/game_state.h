@@ -24,6 +24,7 @@ struct CaveParams {
   uint8_t slimePermeability = 0;
   uint8_t inboxDelay = 0;
   uint8_t pushProbability = 0;
+  bool operator==(const CaveParams&) const = default;
 };
 
 // What the cave set owns beside its bytes: the file it came from and its flags.
@@ -42,6 +43,7 @@ struct Camera {
   int32_t scrollStepY = 0;
   int32_t offsetX = 0;
   int32_t offsetY = 0;
+  bool operator==(const Camera&) const = default;
 };
 
 // The per-pass sound event bytes the rules set and the game step plays after the pass.
@@ -55,6 +57,7 @@ struct SoundEvents {
   uint8_t sndWall = 0;
   uint8_t sndExitShort = 0;
   uint8_t sndExitLong = 0;
+  bool operator==(const SoundEvents&) const = default;
 };
 
 // The play control flags a pass reads.
@@ -64,6 +67,7 @@ struct KeyFlags {
   uint8_t keyLeft = 0;
   uint8_t keyRight = 0;
   uint8_t keyFire = 0;
+  bool operator==(const KeyFlags&) const = default;
 };
 
 // Game-wide state that survives from cave to cave, and per-cave state that the cave start resets.
@@ -113,6 +117,8 @@ struct PlayState {
   int16_t diamondsCollected = 0;
   uint8_t boulderPushed = 0;
   uint8_t hintUsed = 0;  // the player asked for a hint in this game: no hi-score from it
+  uint8_t assistUsed = 0;  // rewind or a quick load was used in this game: no hi-score, its runs assisted
+  uint16_t caveStarts = 0;  // counts cave starts, so a kept history of passes knows its cave was left
 
   uint8_t magicWallState = 0;  // 0 dormant, 1 active, 2 expired
   uint8_t magicWallSoundOn = 0;
@@ -137,7 +143,12 @@ struct PlayState {
   uint8_t playerPresent = 0;
   uint8_t amoebaCouldGrow = 0;
   int32_t amoebaCountScan = 0;
+
+  bool operator==(const PlayState&) const = default;
 };
+
+// A game helped by a hint, a rewind or a quick load stores no hi-score into the set.
+inline bool EarnsHiScore(const PlayState& s) { return !s.hintUsed && !s.assistUsed; }
 
 struct GameState {
   CaveSet caves;

@@ -17,6 +17,7 @@ struct Grid {
   uint8_t& operator()(int x, int y) { return cells[Index(x, y)]; }
   uint8_t operator()(int x, int y) const { return cells[Index(x, y)]; }
   void Fill(uint8_t value) { cells.fill(value); }
+  bool operator==(const Grid&) const = default;
 };
 
 struct Grids {
@@ -24,6 +25,7 @@ struct Grids {
   Grid caveCopy;     // the level as copied by the cave start; source of the uncovering
   Grid motionMap;    // motion codes of the last scan
   Grid tileVariant;  // 0..3 per cell, picks one of four looks of dirt and boulders
+  bool operator==(const Grids&) const = default;
 };
 
 }  // namespace quarrion

@@ -37,6 +37,12 @@ class ShellHooks {
   // presentation of a game tick (filled by the view): small caves keep the view at cell (0, 0)
   virtual void UpdateCamera() {}
   virtual void DrawGameFrame() {}  // the playfield, then the status strip, then the flip
+  // the view's scroll cell, kept beside GameState: a rewind keeps it with every pass and puts it back
+  virtual void GetViewScroll(int& x, int& y) const {
+    x = 0;
+    y = 0;
+  }
+  virtual void SetViewScroll(int /*x*/, int /*y*/) {}
 
   // runs the editor's opening again when a cave test ends
   virtual void ReturnToEditor() {}

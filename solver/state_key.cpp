@@ -57,7 +57,8 @@ uint64_t ExactStateKey(const GameState& g, const SimTime& time) {
              s.animToggle, s.savedSubFrame, s.savedAnimToggle, s.coverCounter, s.nextCaveDelay, s.caveStyle);
   h = MixAll(h, s.playerX, s.playerY, s.playerBorn, s.playerAlive, s.playerMoving, s.playerFacingRight,
              s.playerTapping, s.playerBlinking, s.playerAnim, s.dummyKilled, s.exitOpenedFlash, s.extraLifeFlash,
-             s.diamondsCollected, s.boulderPushed, s.hintUsed, s.magicWallState, s.magicWallSoundOn);
+             s.diamondsCollected, s.boulderPushed, s.hintUsed, s.assistUsed, s.caveStarts, s.magicWallState,
+             s.magicWallSoundOn);
   h = MixAll(h, s.amoebaFast, s.amoebaCount, s.amoebaToDiamonds, s.amoebaSoundOn, s.amoebaActive,
              s.amoebaGrowthProb, s.demoRecStarted, s.attractMode, s.demoFrame, s.demoMove, s.demoRecMove,
              s.demoRepeat, s.demoEndScore, s.inboxDelayTicked, s.playerPresent, s.amoebaCouldGrow,
