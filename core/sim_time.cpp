@@ -13,7 +13,8 @@ void FrameTick(GameState& game, ShellHooks& shell) {
   if (s.inGame == InGamePlay) Game(game, shell);
 }
 
-SimTime::SimTime(int speedMs) : speedMs_(std::max(speedMs, 1)), nextClockMs_(kClockTickMs) {}
+SimTime::SimTime(int speedMs, int clockOffsetMs)
+    : speedMs_(std::max(speedMs, 1)), nextClockMs_(kClockTickMs + std::clamp(clockOffsetMs, 0, kClockTickMs - 1)) {}
 
 void SimTime::Tick(GameState& game, ShellHooks& shell) {
   nowMs_ += speedMs_;

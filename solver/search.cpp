@@ -172,9 +172,17 @@ void Searcher::Expand(const OpenEntry& entry, const Snapshot& parentSnap, Search
     ++result.simulations;
     const bool passed = play_.Step(keys);
     if (play_.ExitReached()) {
-      nodes_.push_back({entry.node, action, 0, uint16_t(depth + 1), 0});
+      std::string route = PathTo(entry.node) + action;
+      long replayed = 0;
+      const bool accepted = !limits_.acceptRoute || limits_.acceptRoute(route, replayed);
+      result.simulations += replayed;
+      if (!accepted) {
+        ++result.refusedRoutes;
+        pruned_ = true;  // a way out was left out: running out of states proves nothing now
+        continue;
+      }
       found_ = true;
-      foundKeys_ = PathTo(int32_t(nodes_.size() - 1));
+      foundKeys_ = std::move(route);
       return;
     }
     if (!passed || play_.PlayerLost()) continue;
