@@ -42,6 +42,10 @@ struct SearchLimits {
   // passesReplayed receives the passes the look took, counted with the search's own. A way it
   // refuses is dropped and the search goes on.
   std::function<bool(const std::string& keys, long& passesReplayed)> acceptRoute;
+  // When set, a state it knows by its key (the strategy's StateKey) may end the search: it gives
+  // the keys that go on from such a state to the exit, and the way there with them is the answer
+  // when acceptRoute takes it. Used to join a known route.
+  std::function<const std::string*(uint64_t key)> joinRoute;
   bool verbose = false;
 };
 

@@ -1,5 +1,6 @@
 // quarrion-solve FILE.qcv --cave K --level J [budget]: searches a key sequence that reaches the exit;
 // --all runs the default search over every level of the set and prints a summary.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "solver/level_play.h"
 #include "solver/route_check.h"
 #include "solver/solver.h"
+#include "tools/solve/hint_bench.h"
 #include "tools/solve/route_report.h"
 #include "tools/solve/solve_all.h"
 
@@ -28,6 +30,7 @@ constexpr const char* kUsage =
     "       or FILE.qcv --all [--passes N] [--seconds S] [--threads N]: every level, counts, slowest, total time\n"
     "       or FILE.qcv --cave K --level J --verify KEYS: says whether KEYS reach the exit on their last pass\n"
     "       or FILE.qcv --check-routes SOLUTIONS.txt: every stored route and demo at every clock phase\n"
+    "       or FILE.qcv --hint-bench SOLUTIONS.txt [--levels M1,L1,...] [--with-search]: hints along the routes\n"
     "  K is 0..19 or a letter A..T, J is 0..4; prints one key letter per pass (. U D L R u d l r)";
 
 }  // namespace
@@ -48,13 +51,17 @@ int main(int argc, char** argv) {
   SolveBudget budget;
   std::string verify;
   std::string routesFile;
+  std::string hintFile;
+  std::vector<std::string> hintLevels;
+  bool withSearch = false;
   cli::ArgumentHandlers handlers;
-  handlers.flags = {"--keep-dirt", "--count-diamonds", "--verbose", "--all"};
+  handlers.flags = {"--keep-dirt", "--count-diamonds", "--verbose", "--all", "--with-search"};
   handlers.onFlag = [&](const std::string& flag) {
     if (flag == "--keep-dirt") strategy.keepDirt = ownStrategy = true;
     if (flag == "--count-diamonds") strategy.countDiamondsOnly = ownStrategy = true;
     if (flag == "--verbose") verbose = true;
     if (flag == "--all") all = true;
+    if (flag == "--with-search") withSearch = true;
   };
   handlers.onOption = [&](const std::string& name, const std::string& value, std::string& why) {
     long number = 0;
@@ -64,6 +71,18 @@ int main(int argc, char** argv) {
         return true;
       }
       return cli::NumberOption(kProgram, name, value, 0, kCaveCount - 1, cave, why);
+    }
+    if (name == "--hint-bench") {
+      hintFile = value;
+      return true;
+    }
+    if (name == "--levels") {
+      for (std::size_t from = 0; from <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', from), value.size());
+        if (comma > from) hintLevels.push_back(value.substr(from, comma - from));
+        from = comma + 1;
+      }
+      return true;
     }
     if (name == "--check-routes") {
       routesFile = value;
@@ -116,7 +135,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
     return 2;
   }
-  if (file.empty() || (!all && routesFile.empty() && (cave < 0 || level < 0))) {
+  if (file.empty() || (!all && routesFile.empty() && hintFile.empty() && (cave < 0 || level < 0))) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
@@ -125,14 +144,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quarrion-solve: cannot read a cave set from %s\n", file.c_str());
     return 2;
   }
-  if (!routesFile.empty()) {
+  if (!routesFile.empty() || !hintFile.empty()) {
     Solutions solutions;
     std::vector<std::string> errors;
-    if (!ReadSolutions(routesFile, solutions, errors)) {
+    if (!ReadSolutions(routesFile.empty() ? hintFile : routesFile, solutions, errors)) {
       for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
       return 2;
     }
-    return ReportRoutes(*caves, solutions);
+    return routesFile.empty() ? HintBench(*caves, solutions, hintLevels, withSearch) : ReportRoutes(*caves, solutions);
   }
   if (!verify.empty()) {
     long passes = 0;
