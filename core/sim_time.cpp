@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/game_clock.h"
+
 namespace quarrion {
 
-SimTime::SimTime(int speedMs) : speedMs_(std::max(speedMs, 1)) { scheduler_.StartClock(0); }
+SimTime::SimTime(int speedMs, int clockOffsetMs) : speedMs_(std::max(speedMs, 1)) {
+  scheduler_.StartClock(std::clamp(clockOffsetMs, 0, kClockTickMs - 1));
+}
 
 void SimTime::Tick(GameState& game, ShellHooks& shell) {
   nowMs_ += speedMs_;

@@ -19,6 +19,7 @@ class TickScheduler {
   void StartClock(int64_t nowMs);
   void StopClock() { clockRunning_ = false; }
   bool ClockRunning() const { return clockRunning_; }
+  int64_t NextClockMs() const { return nextClockMs_; }
 
   // The clock ticks due by nowMs, in order, then one frame tick. A time line that stalled for
   // more than a period (a stopped process) takes one clock tick, not a burst of them.

@@ -30,17 +30,22 @@ bool HoldsPlayer(uint8_t code) {
 
 }  // namespace
 
-LevelPlay::LevelPlay(const CaveSet& caves) : game_(std::make_unique<GameState>()) {
+LevelPlay::LevelPlay(const CaveSet& caves, const ClockPhase& phase)
+    : game_(std::make_unique<GameState>()), time_(TimeAt(phase)) {
   game_->caves = caves;
   game_->caveSet.caveSetLoaded = 1;
   // no file name: nothing played here is ever written back
   game_->caveSet.caveSetFileName.clear();
 }
 
-LevelPlay::LevelPlay(const GameState& inPlay) : game_(std::make_unique<GameState>(inPlay)) {
+LevelPlay::LevelPlay(const GameState& inPlay, const ClockPhase& phase)
+    : game_(std::make_unique<GameState>(inPlay)), time_(TimeAt(phase)) {
   game_->caveSet.caveSetFileName.clear();
   game_->play.demoRecording = 0;
 }
+
+LevelPlay::LevelPlay(const LevelPlay& other)
+    : game_(std::make_unique<GameState>(*other.game_)), time_(other.time_), passes_(other.passes_) {}
 
 void LevelPlay::RunUntilPlay() {
   for (int tick = 0; tick < kMaxTicksToPlay && game_->play.inGame == InGamePlay; ++tick) {
@@ -116,20 +121,21 @@ bool LevelPlay::PlayerLost() const {
   return true;
 }
 
-bool SolutionReachesExit(const CaveSet& caves, int cave, int level, const std::string& keys, long* passesPlayed) {
-  LevelPlay play(caves);
-  play.Start(cave, level);
-  bool reached = false;
+bool PlayToExit(LevelPlay& play, const std::string& keys) {
   for (char letter : keys) {
     KeyFlags flags;
-    if (!KeyFlagsOf(letter, flags)) break;
-    if (!play.Step(flags)) break;
-    if (play.ExitReached()) {
-      reached = true;
-      break;
-    }
-    if (play.PlayerLost()) break;
+    if (!KeyFlagsOf(letter, flags) || !play.Step(flags)) return false;
+    if (play.ExitReached()) return true;
+    if (play.PlayerLost()) return false;
   }
+  return false;
+}
+
+bool SolutionReachesExit(const CaveSet& caves, int cave, int level, const std::string& keys, long* passesPlayed,
+                         const ClockPhase& phase) {
+  LevelPlay play(caves, phase);
+  play.Start(cave, level);
+  const bool reached = PlayToExit(play, keys);
   if (passesPlayed) *passesPlayed = play.Passes();
   return reached;
 }

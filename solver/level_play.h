@@ -8,14 +8,19 @@
 #include "core/key_letters.h"
 #include "core/shell_hooks.h"
 #include "core/sim_time.h"
+#include "solver/clock_phase.h"
 
 namespace quarrion {
 
 class LevelPlay {
  public:
-  explicit LevelPlay(const CaveSet& caves);
+  explicit LevelPlay(const CaveSet& caves, const ClockPhase& phase = {});
   // Goes on from a copy of a game in play: what is played here never reaches that game or a file.
-  explicit LevelPlay(const GameState& inPlay);
+  // Its clock starts afresh at that phase.
+  explicit LevelPlay(const GameState& inPlay, const ClockPhase& phase = {});
+  // Another play from where this one stands, its clock and pass count as they are.
+  LevelPlay(const LevelPlay& other);
+  LevelPlay& operator=(const LevelPlay&) = delete;
 
   // The start command on that cave and level as a new game, then cover and uncover until play.
   void Start(int cave, int level);
@@ -43,6 +48,7 @@ class LevelPlay {
   const GameState& Game() const { return *game_; }
   ShellHooks& Shell() { return shell_; }
   SimTime& Time() { return time_; }
+  const SimTime& Time() const { return time_; }
 
  private:
   void RunUntilPlay();
@@ -55,6 +61,9 @@ class LevelPlay {
 
 // Plays keys (one letter per pass) from the start of the level; true when the exit is reached.
 bool SolutionReachesExit(const CaveSet& caves, int cave, int level, const std::string& keys,
-                         long* passesPlayed = nullptr);
+                         long* passesPlayed = nullptr, const ClockPhase& phase = {});
+
+// Plays keys on from where play stands until the exit, a death or the keys' end; true at the exit.
+bool PlayToExit(LevelPlay& play, const std::string& keys);
 
 }  // namespace quarrion

@@ -141,6 +141,22 @@ class Searcher {
   }
 
   void Expand(const OpenEntry& entry, const Snapshot& parentSnap, SearchResult& result);
+  // A child known to lie on a route: the way to it and the route's rest, when accepted, is found.
+  bool Joins(int32_t parent, char action, uint64_t layout, SearchResult& result) {
+    const std::string* rest = limits_.joinRoute(layout);
+    if (!rest) return false;
+    std::string route = PathTo(parent) + action + *rest;
+    long replayed = 0;
+    const bool accepted = !limits_.acceptRoute || limits_.acceptRoute(route, replayed);
+    result.simulations += replayed;
+    if (!accepted) {
+      ++result.refusedRoutes;
+      return false;
+    }
+    found_ = true;
+    foundKeys_ = std::move(route);
+    return true;
+  }
 
   LevelPlay play_;
   Strategy strategy_;
@@ -172,13 +188,22 @@ void Searcher::Expand(const OpenEntry& entry, const Snapshot& parentSnap, Search
     ++result.simulations;
     const bool passed = play_.Step(keys);
     if (play_.ExitReached()) {
-      nodes_.push_back({entry.node, action, 0, uint16_t(depth + 1), 0});
+      std::string route = PathTo(entry.node) + action;
+      long replayed = 0;
+      const bool accepted = !limits_.acceptRoute || limits_.acceptRoute(route, replayed);
+      result.simulations += replayed;
+      if (!accepted) {
+        ++result.refusedRoutes;
+        pruned_ = true;  // a way out was left out: running out of states proves nothing now
+        continue;
+      }
       found_ = true;
-      foundKeys_ = PathTo(int32_t(nodes_.size() - 1));
+      foundKeys_ = std::move(route);
       return;
     }
     if (!passed || play_.PlayerLost()) continue;
     const uint64_t layout = Key();
+    if (limits_.joinRoute && Joins(entry.node, action, layout, result)) return;
     const int stall = layout == parent.layout ? parent.stall + 1 : 0;
     if (stall > strategy_.maxStall) {
       pruned_ = true;

@@ -38,6 +38,14 @@ struct SearchLimits {
   const std::atomic<bool>* stop = nullptr;  // set by another thread to end the search at once
   std::atomic<long>* simulatedTotal = nullptr;  // passes simulated, added up across searches
   std::function<void(uint64_t key)> onExpand;   // sees the key of every state taken off the list
+  // When set, a way into the exit counts only when this takes it (keys from the search's start);
+  // passesReplayed receives the passes the look took, counted with the search's own. A way it
+  // refuses is dropped and the search goes on.
+  std::function<bool(const std::string& keys, long& passesReplayed)> acceptRoute;
+  // When set, a state it knows by its key (the strategy's StateKey) may end the search: it gives
+  // the keys that go on from such a state to the exit, and the way there with them is the answer
+  // when acceptRoute takes it. Used to join a known route.
+  std::function<const std::string*(uint64_t key)> joinRoute;
   bool verbose = false;
 };
 
@@ -51,6 +59,7 @@ struct SearchResult {
   long distinctStates = 0;
   long duplicates = 0;  // children dropped because their state was seen before
   long bornStates = 0;  // states kept with the player born and alive
+  long refusedRoutes = 0;  // ways into the exit acceptRoute refused
   // states were left out (too deep, too many idle passes, memory): running out of states proves nothing
   bool pruned = false;
   std::size_t peakBytes = 0;

@@ -13,8 +13,16 @@ struct Solver::Start {
   std::unique_ptr<CaveSet> caves;
   int cave = -1;
   int level = -1;
-  std::unique_ptr<LevelPlay> play;
+  std::unique_ptr<LevelPlay> play;      // at the plain clock
+  std::unique_ptr<LevelPlay> hardest;   // at the phase that leaves the least time, when held to every phase
+  std::unique_ptr<RouteChecker> checker;  // the start at every phase, when routes are held to them
 };
+
+RouteCheck Solver::CheckStartRoute(const Start& start, const std::string& keys, bool stopAtFailure) {
+  if (start.checker) return start.checker->Check(keys, stopAtFailure);
+  if (start.caves) return CheckLevelRoute(*start.caves, start.cave, start.level, keys, RoutePhases(), stopAtFailure);
+  return CheckRouteFrom(start.play->Game(), keys, RoutePhases(), stopAtFailure);
+}
 
 std::vector<Strategy> DefaultPortfolio() {
   // measured one strategy at a time on every level of the default set: a strong pull toward the
@@ -177,7 +185,20 @@ void Solver::Worker(int slot, const Start& start, const SolveBudget& budget, con
     limits.deadline = deadline_;
     limits.stop = &stopTry_[std::size_t(slot)];
     limits.simulatedTotal = &simulations_;
-    SearchResult result = Search(start.play->Game(), start.play->Time(), strategy, limits);
+    // the phase that refused the try's last route is tried first on the next: the ways out one
+    // search finds are much alike
+    std::size_t firstPhase = 0;
+    if (start.checker)
+      limits.acceptRoute = [&start, &firstPhase](const std::string& keys, long& replayed) {
+        const RouteCheck check = start.checker->Check(keys, true, firstPhase);
+        replayed = check.passesSimulated;
+        if (!check.survives) firstPhase = start.checker->IndexOf(check.firstFailure);
+        return check.survives;
+      };
+    // the strategies that look for a way play the hardest clock; the exact one plays the plain
+    // clock, so that running out of states there still proves no way exists
+    const LevelPlay& from = start.hardest && !strategy.exact ? *start.hardest : *start.play;
+    SearchResult result = Search(from.Game(), from.Time(), strategy, limits);
     lock.lock();
     running_[std::size_t(slot)] = -1;
     const bool proof = result.end == SearchEnd::Exhausted && strategy.exact && !result.pruned;
@@ -203,6 +224,7 @@ void Solver::Decide(const std::vector<Strategy>& portfolio) {
     if (!t.done) break;
     if (t.skipped) continue;
     passes += t.result.simulations;
+    outcome_.refusedRoutes += t.result.refusedRoutes;
     const SearchEnd end = t.result.end;
     const int strategy = int(k) % count;
     if (end == SearchEnd::Found) {
@@ -234,6 +256,11 @@ void Solver::Run(std::unique_ptr<Start> start, SolveBudget budget, std::vector<S
     start->play->Start(start->cave, start->level);
   }
   budget.threads = WorkerThreads(budget);
+  if (budget.everyClockPhase && start->play->InPlay())
+    start->checker = start->caves ? std::make_unique<RouteChecker>(*start->caves, start->cave, start->level)
+                                  : std::make_unique<RouteChecker>(start->play->Game());
+  // the search plays the clock that leaves the least time: its routes need no more elsewhere
+  if (start->checker) start->hardest = std::make_unique<LevelPlay>(start->checker->StartAt(start->checker->Hardest()));
   const ImpossibleReason seen =
       start->play->InPlay() ? CheapImpossibility(start->play->Game()) : ImpossibleReason::None;
   if (seen != ImpossibleReason::None) {
@@ -253,11 +280,16 @@ void Solver::Run(std::unique_ptr<Start> start, SolveBudget budget, std::vector<S
   if (cancelled_) {
     outcome_.status = SolveStatus::Cancelled;
     outcome_.keys.clear();
-  } else if (outcome_.status == SolveStatus::Solved && start->caves) {
-    // ready to be recorded as a demo, if the changed last step still gets there
-    const std::string demoReady = WithExitOnItsOwnRun(outcome_.keys);
-    if (demoReady != outcome_.keys && SolutionReachesExit(*start->caves, start->cave, start->level, demoReady))
-      outcome_.keys = demoReady;
+  } else if (outcome_.status == SolveStatus::Solved) {
+    if (start->caves) {
+      // ready to be recorded as a demo, if the changed last step still gets there at every phase
+      const std::string demoReady = WithExitOnItsOwnRun(outcome_.keys);
+      if (demoReady != outcome_.keys &&
+          (budget.everyClockPhase ? CheckStartRoute(*start, demoReady, true).survives
+                                  : SolutionReachesExit(*start->caves, start->cave, start->level, demoReady)))
+        outcome_.keys = demoReady;
+    }
+    outcome_.marginTicks = CheckStartRoute(*start, outcome_.keys, false).marginTicks;
   }
   outcome_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
   finished_ = true;

@@ -21,6 +21,7 @@
 #include "core/cave_set.h"
 #include "core/game_state.h"
 #include "solver/proofs.h"
+#include "solver/route_check.h"
 #include "solver/search.h"
 
 namespace quarrion {
@@ -40,6 +41,9 @@ struct SolveBudget {
   // a guard for a waiting user, not part of the answer: 0 for none; when it strikes the outcome
   // is TimedOut, which says nothing of the level
   double seconds = 0;
+  // a route counts only when it reaches the exit at every phase of RoutePhases; off, the clock's
+  // phase of the search itself is enough (for measuring what the check costs)
+  bool everyClockPhase = true;
 };
 
 // The workers a search with this budget runs on.
@@ -70,6 +74,9 @@ struct SolveOutcome {
   double seconds = 0;
   long simulations = 0;  // passes of the tries that decided, in their order; the same on any machine
   int strategy = -1;     // index in the portfolio of the strategy that found it or proved it impossible
+  // when solved: the least cave time left at the exit over the phases checked, in clock ticks
+  int marginTicks = -1;
+  long refusedRoutes = 0;  // ways into the exit the tries that decided found and the phase check refused
 };
 
 class Solver {
@@ -96,6 +103,8 @@ class Solver {
 
  private:
   struct Start;
+  // Plays a route from where the search started, at every phase of the clock.
+  static RouteCheck CheckStartRoute(const Start& start, const std::string& keys, bool stopAtFailure);
   // One try: a strategy's round, run once its turn in the order is planned.
   struct Try {
     bool done = false;

@@ -113,6 +113,16 @@ void GameHint::Ask() {
   from_ = std::make_unique<GameState>(game_);  // taken in play, before the pause
   PauseKey(game_, shell_);
   game_.play.hintUsed = 1;
+  // a route of another level is of no use here
+  if (!known_.Empty() && (known_.from->play.caveNo != s.caveNo || known_.from->play.levelNo != s.levelNo))
+    known_ = KnownRoute{};
+  const RouteHint joined = HintFromKnownRoute(*from_, known_);
+  if (joined.found) {
+    path_ = HintPath(*from_, joined.keys);
+    Show();
+    poll_.start();  // the arrows go when the game resumes
+    return;
+  }
   SolveBudget budget;
   budget.seconds = kBudgetSeconds;
   budget.simulations = kBudgetSimulations;
@@ -148,17 +158,22 @@ void GameHint::Poll() {
     return;
   }
   const int language = language_ ? language_() : 0;
-  if (outcome.status == SolveStatus::Solved)
+  if (outcome.status == SolveStatus::Solved) {
     path_ = HintPath(*from_, outcome.keys);
-  else if (outcome.status == SolveStatus::Impossible)
+    known_ = {std::make_shared<const GameState>(*from_), outcome.keys};
+  } else if (outcome.status == SolveStatus::Impossible)
     message_ = Qs(SolveTextOf(SolveText::HintNoWayOut, language));
   else
     message_ = Qs(SolveTextOf(SolveText::NoHint, language));
+  Show();
+  // the poll goes on: the arrows go when the game resumes
+}
+
+void GameHint::Show() {
   layer_->setGeometry(screen_->rect());
   layer_->raise();
   layer_->show();
   layer_->update();
-  // the poll goes on: the arrows go when the game resumes
 }
 
 void GameHint::Clear() {

@@ -39,8 +39,12 @@ class GameHint : public QObject {
   void ApplyLanguage(int language);
   QAction* MenuAction() const { return action_; }
 
-  // Pauses a game in play and starts the search; nothing outside play or while a search runs.
+  // Pauses a game in play and answers from the known route when the game stands on it or near it
+  // (at once), or starts the search; nothing outside play or while a search runs.
   void Ask();
+  // A route for the level in play (the stored solution, the check's route): later hints join it.
+  // Every route the search finds for a hint becomes the known route too.
+  void SetKnownRoute(KnownRoute route) { known_ = std::move(route); }
   // A key went down: the arrows go as soon as the player acts (F1 itself excepted).
   void KeyPressed(int qtKey);
   bool Searching() const { return searching_; }
@@ -63,7 +67,10 @@ class GameHint : public QObject {
   QTimer poll_;
   QAction* action_ = nullptr;
   QWidget* layer_ = nullptr;
+  void Show();
+
   std::unique_ptr<GameState> from_;  // the game when the hint was asked for
+  KnownRoute known_;
   std::vector<HintCell> path_;
   QString message_;
   bool searching_ = false;

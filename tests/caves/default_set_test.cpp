@@ -13,6 +13,7 @@
 #include "tools/caves/cave_set_builder.h"
 #include "solver/demo_from_solution.h"
 #include "solver/level_play.h"
+#include "solver/route_check.h"
 #include "tools/solve/solution_file.h"
 
 namespace quarrion {
@@ -86,6 +87,48 @@ TEST_F(DefaultSet, EveryStoredSolutionReachesTheExitOnItsLastPass) {
       EXPECT_EQ(passes, long(keys.size())) << LevelName(cave, level) << " gets there before its keys end";
     }
   }
+}
+
+TEST_F(DefaultSet, EveryStoredRouteAndDemoReachesTheExitWhereverTheClockStands) {
+  // the window's clock runs on its own and the player picks the speed: a route that needs one
+  // phase is a trap. The phases run from speed 12 to 16 with eight offsets each.
+  ASSERT_EQ(RoutePhases().size(), std::size_t(kPhasesPerSpeed * (kSlowestCheckedSpeedMs - kFastestCheckedSpeedMs + 1)));
+  for (int cave = 0; cave < kCaveCount; ++cave) {
+    for (int level = 0; level < kLevelCount; ++level) {
+      const RouteCheck check =
+          CheckLevelRoute(*caves_, cave, level, (*solutions_)[std::size_t(cave)][std::size_t(level)]);
+      EXPECT_TRUE(check.survives) << LevelName(cave, level) << " fails at " << check.failures << " phases, first at speed "
+                                  << check.firstFailure.speedMs << " offset " << check.firstFailure.offsetMs << " ms";
+      EXPECT_GT(check.marginTicks, 0) << LevelName(cave, level);
+    }
+    const RouteCheck demo = CheckDemo(*caves_, cave);
+    EXPECT_TRUE(demo.survives) << "the demo of " << char('A' + cave) << " fails at speed " << demo.firstFailure.speedMs
+                               << " offset " << demo.firstFailure.offsetMs << " ms";
+  }
+}
+
+TEST_F(DefaultSet, RoutesThatNeedOneClockPhaseAreCaught) {
+  // routes once stored: each reaches the exit at the plain clock and dies or falls short elsewhere
+  Solutions old;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ReadSolutions(std::string(QUARRION_TEST_DATA) + "/one_phase_routes.txt", old, errors));
+  int routes = 0;
+  for (int cave = 0; cave < kCaveCount; ++cave)
+    for (int level = 0; level < kLevelCount; ++level) {
+      const std::string& keys = old[std::size_t(cave)][std::size_t(level)];
+      if (keys.empty()) continue;
+      ++routes;
+      EXPECT_TRUE(SolutionReachesExit(*caves_, cave, level, keys)) << LevelName(cave, level);
+      const RouteCheck check = CheckLevelRoute(*caves_, cave, level, keys);
+      EXPECT_FALSE(check.survives) << LevelName(cave, level);
+      EXPECT_GT(check.failures, 0) << LevelName(cave, level);
+      EXPECT_LT(check.failures, check.phasesChecked) << LevelName(cave, level);
+      // stopped at the first failure, the check plays no phase after it
+      const RouteCheck quick = CheckLevelRoute(*caves_, cave, level, keys, RoutePhases(), true);
+      EXPECT_EQ(quick.failures, 1);
+      EXPECT_LE(quick.phasesChecked, check.phasesChecked);
+    }
+  EXPECT_EQ(routes, 5);
 }
 
 TEST_F(DefaultSet, SolutionCutShortOrPlayedOnAnotherLevelDoesNotCount) {

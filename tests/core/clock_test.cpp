@@ -24,6 +24,25 @@ TEST(SimTimeTest, FramesComeEverySpeedMillisecondsAndTheClockEvery1250) {
   EXPECT_EQ(fastest.ClockTicks(), 1);
 }
 
+TEST(SimTimeTest, AnOffsetMovesEveryClockTickLaterByTheSameAmount) {
+  GameState game;
+  ShellHooks shell;
+  SimTime early(14);
+  SimTime late(14, 600);
+  // the first tick at 1250 ms is due in frame 90 (1260 ms); 600 ms later it is due in frame 132
+  for (int i = 0; i < 89; ++i) {
+    early.Tick(game, shell);
+    late.Tick(game, shell);
+  }
+  EXPECT_EQ(early.ClockTicks(), 0);
+  early.Tick(game, shell);
+  EXPECT_EQ(early.ClockTicks(), 1);
+  EXPECT_EQ(late.MsToClockTick(), 1850 - 1246);
+  for (int i = 89; i < 1000; ++i) late.Tick(game, shell);
+  EXPECT_EQ(late.ClockTicks(), 10) << "ticks at 1850, 3100, ..., 13100 ms within 14 s";
+  EXPECT_EQ(SimTime(14, 5000).MsToClockTick(), 1250 + 1249) << "an offset is less than one clock tick";
+}
+
 TEST(SimTimeTest, ExtraLifeFlashCountsDownOnEveryFrame) {
   GameState game;
   ShellHooks shell;

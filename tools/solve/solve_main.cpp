@@ -1,5 +1,6 @@
 // quarrion-solve FILE.qcv --cave K --level J [budget]: searches a key sequence that reaches the exit;
 // --all runs the default search over every level of the set and prints a summary.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,7 +11,10 @@
 #include "tools/sim/arguments.h"
 #include "solver/demo_from_solution.h"
 #include "solver/level_play.h"
+#include "solver/route_check.h"
 #include "solver/solver.h"
+#include "tools/solve/hint_bench.h"
+#include "tools/solve/route_report.h"
 #include "tools/solve/solve_all.h"
 
 namespace {
@@ -25,6 +29,8 @@ constexpr const char* kUsage =
     "       one strategy instead of all, on one thread\n"
     "       or FILE.qcv --all [--passes N] [--seconds S] [--threads N]: every level, counts, slowest, total time\n"
     "       or FILE.qcv --cave K --level J --verify KEYS: says whether KEYS reach the exit on their last pass\n"
+    "       or FILE.qcv --check-routes SOLUTIONS.txt: every stored route and demo at every clock phase\n"
+    "       or FILE.qcv --hint-bench SOLUTIONS.txt [--levels M1,L1,...] [--with-search]: hints along the routes\n"
     "  K is 0..19 or a letter A..T, J is 0..4; prints one key letter per pass (. U D L R u d l r)";
 
 }  // namespace
@@ -44,13 +50,18 @@ int main(int argc, char** argv) {
   long threads = 0;
   SolveBudget budget;
   std::string verify;
+  std::string routesFile;
+  std::string hintFile;
+  std::vector<std::string> hintLevels;
+  bool withSearch = false;
   cli::ArgumentHandlers handlers;
-  handlers.flags = {"--keep-dirt", "--count-diamonds", "--verbose", "--all"};
+  handlers.flags = {"--keep-dirt", "--count-diamonds", "--verbose", "--all", "--with-search"};
   handlers.onFlag = [&](const std::string& flag) {
     if (flag == "--keep-dirt") strategy.keepDirt = ownStrategy = true;
     if (flag == "--count-diamonds") strategy.countDiamondsOnly = ownStrategy = true;
     if (flag == "--verbose") verbose = true;
     if (flag == "--all") all = true;
+    if (flag == "--with-search") withSearch = true;
   };
   handlers.onOption = [&](const std::string& name, const std::string& value, std::string& why) {
     long number = 0;
@@ -60,6 +71,22 @@ int main(int argc, char** argv) {
         return true;
       }
       return cli::NumberOption(kProgram, name, value, 0, kCaveCount - 1, cave, why);
+    }
+    if (name == "--hint-bench") {
+      hintFile = value;
+      return true;
+    }
+    if (name == "--levels") {
+      for (std::size_t from = 0; from <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', from), value.size());
+        if (comma > from) hintLevels.push_back(value.substr(from, comma - from));
+        from = comma + 1;
+      }
+      return true;
+    }
+    if (name == "--check-routes") {
+      routesFile = value;
+      return true;
     }
     if (name == "--verify") {
       verify = value;
@@ -108,7 +135,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
     return 2;
   }
-  if (file.empty() || (!all && (cave < 0 || level < 0))) {
+  if (file.empty() || (!all && routesFile.empty() && hintFile.empty() && (cave < 0 || level < 0))) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
@@ -116,6 +143,15 @@ int main(int argc, char** argv) {
   if (!ReadCaveSetFile(file, *caves)) {
     std::fprintf(stderr, "quarrion-solve: cannot read a cave set from %s\n", file.c_str());
     return 2;
+  }
+  if (!routesFile.empty() || !hintFile.empty()) {
+    Solutions solutions;
+    std::vector<std::string> errors;
+    if (!ReadSolutions(routesFile.empty() ? hintFile : routesFile, solutions, errors)) {
+      for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+      return 2;
+    }
+    return routesFile.empty() ? HintBench(*caves, solutions, hintLevels, withSearch) : ReportRoutes(*caves, solutions);
   }
   if (!verify.empty()) {
     long passes = 0;
@@ -129,9 +165,15 @@ int main(int argc, char** argv) {
   if (all) return SolveAllLevels(*caves, budget);
   if (ownStrategy || maxSimulations > 0 || maxPasses > 0 || verbose) {
     // one strategy, searched to its limits on this thread: for experiments
-    LevelPlay play(*caves);
-    play.Start(int(cave), int(level));
+    // held to every phase of the clock, searched at the one that leaves the least time, as the solver does
+    const RouteChecker checker(*caves, int(cave), int(level));
+    const LevelPlay play(checker.StartAt(checker.Hardest()));
     SearchLimits limits;
+    limits.acceptRoute = [&checker](const std::string& keys, long& replayed) {
+      const RouteCheck check = checker.Check(keys, true);
+      replayed = check.passesSimulated;
+      return check.survives;
+    };
     if (maxSimulations > 0) limits.maxSimulations = maxSimulations;
     if (maxPasses > 0) limits.maxPasses = maxPasses;
     limits.memoryBytes = budget.memoryBytes;
@@ -154,8 +196,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s\n", outcome.keys.c_str());
-  std::fprintf(stderr, "quarrion-solve: %zu passes, %d demo runs, %ld passes simulated in %.1f s, strategy %d\n",
+  std::fprintf(stderr,
+               "quarrion-solve: %zu passes, %d demo runs, %ld passes simulated in %.1f s, strategy %d, margin %d "
+               "clock ticks at the worst of %zu phases, %ld ways out refused for a phase\n",
                outcome.keys.size(), DemoRunsOf(outcome.keys), outcome.simulations, outcome.seconds,
-               outcome.strategy);
+               outcome.strategy, outcome.marginTicks, RoutePhases().size(), outcome.refusedRoutes);
   return 0;
 }
