@@ -14,6 +14,9 @@ constexpr int kFrameRows = 13;     // one more than the view, for a partly scrol
 constexpr int kFrameColumns = 21;
 constexpr int kClearedRows = 10;   // the controls only count when latched in the last rows
 constexpr int kFlashLastSubFrame = 4;
+// The reduced flashing's sign: a dim gold frame round the cave, far below the lightness and the
+// area of a flash that can harm.
+constexpr uint16_t kSoftSignColour = ToRgb565(0x9C6010);
 
 // Motion codes are 4k + d; d tells where the object came from.
 enum From { FromAbove = 1, FromLeft = 2, FromRight = 3, FromBelow = 4 };
@@ -171,12 +174,31 @@ void DrawCell(const GameState& game, Media& media, int tileSize, int px, int py,
   painter.Draw(game.grids.playfield(px, py));
 }
 
+namespace {
+
+// A border of an eighth of a cell inside the cave's part of the surface.
+void DrawSoftSign(Surface& surface, int tileSize) {
+  const int w = surface.Width();
+  const int h = surface.Height() - kStatusHeight;
+  const int b = tileSize / 8;
+  surface.FillRect(Rect{0, kStatusHeight, w, b}, kSoftSignColour);
+  surface.FillRect(Rect{0, kStatusHeight + h - b, w, b}, kSoftSignColour);
+  surface.FillRect(Rect{0, kStatusHeight, b, h}, kSoftSignColour);
+  surface.FillRect(Rect{w - b, kStatusHeight, b, h}, kSoftSignColour);
+}
+
+}  // namespace
+
 void DrawGameFrame(GameState& game, const ViewState& view, Media& media) {
   const ZoomGeometry g = GeometryOf(view.zoom);
   const int t = g.tileSize;
   PlayState& p = game.play;
+  const bool softSign = p.exitOpenedFlash == 1 && view.reducedFlashing;
 
-  if (p.exitOpenedFlash == 1) {
+  if (softSign) {
+    media.surface.Fill(kBackground);
+    if (p.subFrame == kFlashLastSubFrame) p.exitOpenedFlash = 0;
+  } else if (p.exitOpenedFlash == 1) {
     // set by the scan at SubFrame 0, so the empty cells flash for five frames
     media.surface.Fill(kFlashColour);
     if (p.subFrame == kFlashLastSubFrame) p.exitOpenedFlash = 0;
@@ -198,6 +220,7 @@ void DrawGameFrame(GameState& game, const ViewState& view, Media& media) {
     }
   }
 
+  if (softSign) DrawSoftSign(media.surface, t);
   DrawStatusStrip(game, view, media);
   media.surface.Flip();
 }

@@ -11,6 +11,8 @@ struct ViewState {
   int scrollX = 0;          // cave cell in the view's top-left corner, 0..20
   int scrollY = 0;          // 0..10
   uint8_t titleScroll = 0;  // offset of the creeping intro wall, 0..TileSize-1
+  // 1: the exit's opening is shown by a soft border round the cave instead of a white screen
+  uint8_t reducedFlashing = 0;
 };
 
 struct ZoomGeometry {

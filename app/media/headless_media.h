@@ -51,6 +51,8 @@ class RecordingSoundList : public SoundList {
   void StopAll() override { calls_.push_back({"stop-all", 0, 0}); }
   void SetLooped(int item, bool looped) override { calls_.push_back({"looped", item, looped ? 1 : 0}); }
   void SetMaxPlayingCount(int item, int count) override { calls_.push_back({"max", item, count}); }
+  void SetVolume(int percent) override { volume_ = ClampedPercent(percent); }
+  int Volume() const { return volume_; }
 
   const std::vector<Call>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
@@ -59,6 +61,7 @@ class RecordingSoundList : public SoundList {
  private:
   SoundListData data_;
   std::vector<Call> calls_;
+  int volume_ = 100;
 };
 
 // Input whose states the test sets; each poll may take the next scripted state.
@@ -99,6 +102,8 @@ class RecordingMidiPlayer : public MidiPlayer {
   void Rewind() override { position_ = 0; }
   int64_t TrackLength() const override { return trackLength_; }
   void SetNotify(std::function<void()> notify) override { notify_ = std::move(notify); }
+  void SetVolume(int percent) override { volume_ = ClampedPercent(percent); }
+  int Volume() const { return volume_; }
 
   // Moves simulated play time on; reaching the end stops and notifies as a real player would.
   void Advance(int64_t milliseconds);
@@ -115,6 +120,7 @@ class RecordingMidiPlayer : public MidiPlayer {
   bool open_ = false;
   bool playing_ = false;
   int plays_ = 0;
+  int volume_ = 100;
 };
 
 // One headless set of all six components, for tests and tools.

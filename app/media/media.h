@@ -81,7 +81,12 @@ class SoundList {
   virtual void StopAll() = 0;
   virtual void SetLooped(int item, bool looped) = 0;
   virtual void SetMaxPlayingCount(int item, int count) = 0;
+  // The effects' loudness from now on, playing sounds included: 0..100 per cent of full, values
+  // outside clamped. Apart from Mute, which keeps sounds from starting at all.
+  virtual void SetVolume(int percent) = 0;
 };
+
+constexpr int ClampedPercent(int percent) { return percent < 0 ? 0 : percent > 100 ? 100 : percent; }
 
 struct InputState {
   bool up = false;
@@ -129,6 +134,8 @@ class MidiPlayer {
   virtual int64_t TrackLength() const = 0;  // milliseconds
   // Called after a play ends or is stopped.
   virtual void SetNotify(std::function<void()> notify) = 0;
+  // The tune's loudness from now on, 0..100 per cent of full, values outside clamped.
+  virtual void SetVolume(int percent) = 0;
 };
 
 // The six components the window owns, handed to everything that draws, sounds or reads input.

@@ -8,28 +8,51 @@
 namespace quarrion {
 namespace {
 
+// the bindings number pad buttons as SDL numbers a mapped pad's buttons
+static_assert(int(PadButton::South) == SDL_CONTROLLER_BUTTON_A && int(PadButton::North) == SDL_CONTROLLER_BUTTON_Y);
+static_assert(int(PadButton::Start) == SDL_CONTROLLER_BUTTON_START);
+static_assert(int(PadButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+static_assert(int(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(kPadButtonCount == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+
 // The stick steers along the axis it is pushed furthest: a stick held a little off straight up
 // must not turn into right, which would win over up in the play controls.
 void StickDirection(int x, int y, int deadZone, PadState& state) {
   if (std::max(std::abs(x), std::abs(y)) <= deadZone) return;
   if (std::abs(x) > std::abs(y)) {
-    (x < 0 ? state.left : state.right) = true;
+    (x < 0 ? state.stickLeft : state.stickRight) = true;
   } else {
-    (y < 0 ? state.up : state.down) = true;
+    (y < 0 ? state.stickUp : state.stickDown) = true;
   }
 }
 
 void Combine(PadState& into, const PadState& pad) {
-  into.up = into.up || pad.up;
-  into.down = into.down || pad.down;
-  into.left = into.left || pad.left;
-  into.right = into.right || pad.right;
-  into.button1 = into.button1 || pad.button1;
+  for (std::size_t b = 0; b < into.buttons.size(); ++b) into.buttons[b] = into.buttons[b] || pad.buttons[b];
+  into.stickUp = into.stickUp || pad.stickUp;
+  into.stickDown = into.stickDown || pad.stickDown;
+  into.stickLeft = into.stickLeft || pad.stickLeft;
+  into.stickRight = into.stickRight || pad.stickRight;
 }
+
+// A device without a mapping: its first buttons stand where a pad has its face buttons.
+constexpr PadButton kPlainButtons[] = {PadButton::South, PadButton::East, PadButton::West, PadButton::North};
 
 }  // namespace
 
+InputState PadControls(const PadState& pad, const ControlBindings& bindings) {
+  const auto held = [&](PlayAction action) { return pad.Held(bindings[action].pad); };
+  InputState state;
+  state.up = pad.stickUp || held(PlayAction::Up);
+  state.down = pad.stickDown || held(PlayAction::Down);
+  state.left = pad.stickLeft || held(PlayAction::Left);
+  state.right = pad.stickRight || held(PlayAction::Right);
+  state.button1 = held(PlayAction::Fire);
+  return state;
+}
+
 Gamepads::Gamepads() {
+  // the face buttons by where they sit: a Nintendo pad's south button is its B, not the A beside it
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!ready_) return;
   // the pads are read by state; nobody takes SDL's events off its queue, so none are queued
@@ -41,6 +64,25 @@ Gamepads::Gamepads() {
 Gamepads::~Gamepads() {
   for (Pad& pad : pads_) Close(pad);
   if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+PadFamily Gamepads::Family() const {
+  for (const Pad& pad : pads_) {
+    if (pad.controller == nullptr) continue;
+    switch (SDL_GameControllerGetType(pad.controller)) {
+      case SDL_CONTROLLER_TYPE_XBOX360:
+      case SDL_CONTROLLER_TYPE_XBOXONE: return PadFamily::Xbox;
+      case SDL_CONTROLLER_TYPE_PS3:
+      case SDL_CONTROLLER_TYPE_PS4:
+      case SDL_CONTROLLER_TYPE_PS5: return PadFamily::PlayStation;
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return PadFamily::Nintendo;
+      default: return PadFamily::Unknown;
+    }
+  }
+  return PadFamily::Unknown;
 }
 
 int Gamepads::MappedCount() const {
@@ -79,31 +121,29 @@ void Gamepads::Scan() {
 PadState Gamepads::ReadPad(const Pad& pad) const {
   PadState state;
   if (SDL_GameController* c = pad.controller) {
-    state.up = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0;
-    state.down = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0;
-    state.left = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0;
-    state.right = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0;
+    for (int b = 0; b < kPadButtonCount; ++b)
+      state.buttons[std::size_t(b)] = SDL_GameControllerGetButton(c, SDL_GameControllerButton(b)) != 0;
     StickDirection(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
                    SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY), kStickDeadZone, state);
-    // the south face button: A on one maker's pads, the cross on another's
-    state.button1 = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
     return state;
   }
   SDL_Joystick* j = pad.joystick;
   const int x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
   const int y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
-  state.left = x < -kJoystickDeadZone;
-  state.right = x > kJoystickDeadZone;
-  state.up = y < -kJoystickDeadZone;
-  state.down = y > kJoystickDeadZone;
+  state.stickLeft = x < -kJoystickDeadZone;
+  state.stickRight = x > kJoystickDeadZone;
+  state.stickUp = y < -kJoystickDeadZone;
+  state.stickDown = y > kJoystickDeadZone;
   if (SDL_JoystickNumHats(j) > 0) {
     const Uint8 hat = SDL_JoystickGetHat(j, 0);
-    state.up = state.up || (hat & SDL_HAT_UP) != 0;
-    state.down = state.down || (hat & SDL_HAT_DOWN) != 0;
-    state.left = state.left || (hat & SDL_HAT_LEFT) != 0;
-    state.right = state.right || (hat & SDL_HAT_RIGHT) != 0;
+    state.buttons[std::size_t(PadButton::DpadUp)] = (hat & SDL_HAT_UP) != 0;
+    state.buttons[std::size_t(PadButton::DpadDown)] = (hat & SDL_HAT_DOWN) != 0;
+    state.buttons[std::size_t(PadButton::DpadLeft)] = (hat & SDL_HAT_LEFT) != 0;
+    state.buttons[std::size_t(PadButton::DpadRight)] = (hat & SDL_HAT_RIGHT) != 0;
   }
-  state.button1 = SDL_JoystickNumButtons(j) > 0 && SDL_JoystickGetButton(j, 0) != 0;
+  const int buttons = std::min(SDL_JoystickNumButtons(j), int(std::size(kPlainButtons)));
+  for (int b = 0; b < buttons; ++b)
+    state.buttons[std::size_t(kPlainButtons[b])] = SDL_JoystickGetButton(j, b) != 0;
   return state;
 }
 

@@ -1,24 +1,36 @@
-// Gamepads through SDL: every pad SDL has a mapping for steers with its d-pad and left stick and
-// fires with its south button; a device SDL cannot map is read as joystick 0 always was (first two
-// axes, first button, and its first hat). Pads plugged in or pulled out while the game runs are
-// picked up at the next read.
+// Gamepads through SDL: every pad SDL has a mapping for is read by button position and left stick;
+// a device SDL cannot map is read as joystick 0 always was (first two axes and its first hat, its
+// first buttons as the face buttons). The player's bindings say what the buttons do (by default the
+// d-pad steers and the south button fires); the stick always steers. Pads plugged in or pulled out
+// while the game runs are picked up at the next read.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "app/media/media.h"
+#include "app/settings/controls.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 typedef struct _SDL_Joystick SDL_Joystick;
 
 namespace quarrion {
 
-// The play controls the pads give, all pads together.
+// What the pads hold, all pads together: buttons by position, and the stick's direction.
 struct PadState {
-  bool up = false;
-  bool down = false;
-  bool left = false;
-  bool right = false;
-  bool button1 = false;
+  std::array<bool, kPadButtonCount> buttons{};
+  bool stickUp = false;
+  bool stickDown = false;
+  bool stickLeft = false;
+  bool stickRight = false;
+
+  bool Held(PadButton button) const {
+    return button != PadButton::None && buttons[std::size_t(button)];
+  }
 };
+
+// The play controls the pads give under the bindings: the stick, and each direction's and fire's button.
+InputState PadControls(const PadState& pad, const ControlBindings& bindings);
 
 class Gamepads {
  public:
@@ -41,6 +53,8 @@ class Gamepads {
   // How many pads are open, and how many of them through a mapping.
   int Count() const { return int(pads_.size()); }
   int MappedCount() const;
+  // Whose labels the first mapped pad carries, for naming its buttons.
+  PadFamily Family() const;
 
  private:
   struct Pad {

@@ -161,54 +161,34 @@ void ScreenWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void QtInput::KeyEvent(int key, bool pressed, bool keypad) {
-  // the digits of the main row are no play controls; the same keys of the keypad are
-  if (!keypad && (key == Qt::Key_8 || key == Qt::Key_2 || key == Qt::Key_4 || key == Qt::Key_6)) return;
-  int control = -1;
-  switch (key) {
-    case Qt::Key_K:
-    case Qt::Key_Up:
-    case Qt::Key_8:
-      control = Up;
-      break;
-    case Qt::Key_J:
-    case Qt::Key_Down:
-    case Qt::Key_2:
-      control = Down;
-      break;
-    case Qt::Key_H:
-    case Qt::Key_Left:
-    case Qt::Key_4:
-      control = Left;
-      break;
-    case Qt::Key_L:
-    case Qt::Key_Right:
-    case Qt::Key_6:
-      control = Right;
-      break;
-    case Qt::Key_Z:
-    case Qt::Key_Space:
-      control = Button1;
-      break;
-    case Qt::Key_Control:
-      control = Ctrl;
-      break;
-    default:
-      return;
-  }
-  held_[std::size_t(control)] = pressed;
-  if (pressed && responsiveTaps_ && control <= Right) tapped_[std::size_t(control)] = true;
+  const KeyCode code = NormalKey(key, keypad);
+  const std::optional<PlayAction> action = ActionOfKey(bindings_, code);
+  // only the directions and fire are sampled; the other actions are commands of the key map
+  if (!action || int(*action) > int(PlayAction::Fire)) return;
+  const auto control = std::size_t(*action);  // Up, Down, Left, Right, Fire in both orders
+  const auto& keys = bindings_[*action].keys;
+  const auto slot = std::size_t(std::find(keys.begin(), keys.end(), code) - keys.begin());
+  held_[control][slot] = pressed;
+  if (pressed && responsiveTaps_ && control <= Right) tapped_[control] = true;
+}
+
+void QtInput::SetControls(const ControlBindings& bindings) {
+  bindings_ = bindings;
+  ReleaseAll();
 }
 
 void QtInput::Poll() {
   state_ = InputState{};
   if (!active_) return;
-  state_.up = held_[Up] || tapped_[Up];
-  state_.down = held_[Down] || tapped_[Down];
-  state_.left = held_[Left] || tapped_[Left];
-  state_.right = held_[Right] || tapped_[Right];
-  state_.button1 = held_[Button1];
-  state_.ctrl = held_[Ctrl];
-  const PadState pad = pads_.Read();
+  const auto held = [this](Control c) {
+    return std::any_of(held_[c].begin(), held_[c].end(), [](bool key) { return key; });
+  };
+  state_.up = held(Up) || tapped_[Up];
+  state_.down = held(Down) || tapped_[Down];
+  state_.left = held(Left) || tapped_[Left];
+  state_.right = held(Right) || tapped_[Right];
+  state_.button1 = held(Button1);
+  const InputState pad = PadControls(pads_.Read(), bindings_);
   state_.up = state_.up || pad.up;
   state_.down = state_.down || pad.down;
   state_.left = state_.left || pad.left;
@@ -257,6 +237,26 @@ int VirtualKeyOf(int qtKey) {
     default:
       return 0;
   }
+}
+
+std::vector<PlayAction> QtInput::TakePadCommands() {
+  std::vector<PlayAction> pressed;
+  const PadState pad = active_ ? pads_.Read() : PadState{};
+  for (const PlayAction action : {PlayAction::Pause, PlayAction::Restart, PlayAction::Rewind, PlayAction::Hint}) {
+    const PadButton button = bindings_[action].pad;
+    if (button == PadButton::None) continue;
+    const bool held = pad.Held(button);
+    if (held && !commandHeld_[std::size_t(button)]) pressed.push_back(action);
+  }
+  commandHeld_ = pad.buttons;
+  return pressed;
+}
+
+PadButton QtInput::PressedPadButton() {
+  const PadState pad = pads_.Read();
+  for (int b = 0; b < kPadButtonCount; ++b)
+    if (pad.buttons[std::size_t(b)]) return PadButton(b);
+  return PadButton::None;
 }
 
 }  // namespace quarrion

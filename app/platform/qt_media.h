@@ -81,12 +81,13 @@ class ScreenWidget : public QWidget {
 };
 
 // Keyboard states kept from the window's key events, plus the gamepads; read only while active.
+// Which key or button does what comes from the player's bindings (the game's own keys unless changed).
 class QtInput : public Input {
  public:
-  // The window passes every key press and release here; only the keypad's digits steer.
+  // The window passes every key press and release here; only bound keys count.
   void KeyEvent(int qtKey, bool pressed, bool keypad = false);
   void ReleaseAll() {
-    held_.fill(false);
+    held_ = {};
     tapped_.fill(false);
   }
   void SetActive(bool active) { active_ = active; }
@@ -101,13 +102,26 @@ class QtInput : public Input {
   void Poll() override;
   InputState States() const override { return state_; }
 
+  // New bindings take effect at once; keys held under the old ones count as released.
+  void SetControls(const ControlBindings& bindings);
+  const ControlBindings& Controls() const { return bindings_; }
+  // The pad buttons of the command actions (pause, restart, rewind, hint) pressed since the last
+  // call, in action order; the window calls it once a tick and runs each as its key would.
+  std::vector<PlayAction> TakePadCommands();
+  // The first pressed pad button, for the controls dialog's capture; None when none is held.
+  PadButton PressedPadButton();
+  PadFamily PadLabels() const { return pads_.Family(); }
+
  private:
-  enum Control { Up, Down, Left, Right, Button1, Ctrl, ControlCount };
-  std::array<bool, ControlCount> held_{};
+  enum Control { Up, Down, Left, Right, Button1, ControlCount };
+  // by key slot: a control is held while any of its keys is (Z released, Ctrl still fires)
+  std::array<std::array<bool, kKeysPerAction>, ControlCount> held_{};
   std::array<bool, ControlCount> tapped_{};  // directions pressed since the last scan, when taps are kept
   InputState state_;
   bool active_ = true;
   bool responsiveTaps_ = false;
+  ControlBindings bindings_ = DefaultControls();
+  std::array<bool, kPadButtonCount> commandHeld_{};  // the command buttons at the last TakePadCommands
   Gamepads pads_;
 };
 

@@ -20,11 +20,30 @@ constexpr int kChannels = 32;
 // overlapping ones, so at full volume a busy cave (falling boulders, explosions) was clipped.
 constexpr int kEffectsVolume = MIX_MAX_VOLUME / 2;
 
-bool audioOpen = false;
-std::array<Mix_Chunk*, kChannels> channelChunk{};  // what each mixer channel last started
-std::atomic<bool> musicFinished{false};
+// SDL_mixer is one device for the whole process, so its state is one object: whether it is open,
+// what each channel last started, the volumes to apply when it opens, and the end of the tune,
+// which the mixer reports on its own thread.
+struct Mixer {
+  bool open = false;
+  std::array<Mix_Chunk*, kChannels> channelChunk{};
+  int effectsPercent = 100;
+  int musicPercent = 100;
+  std::atomic<bool> musicFinished{false};
 
-void SDLCALL OnMusicFinished() { musicFinished = true; }
+  void ApplyEffectsVolume() const {
+    if (open) Mix_Volume(-1, kEffectsVolume * effectsPercent / 100);
+  }
+  void ApplyMusicVolume() const {
+    if (open) Mix_VolumeMusic(MIX_MAX_VOLUME * musicPercent / 100);
+  }
+};
+
+Mixer& TheMixer() {
+  static Mixer mixer;
+  return mixer;
+}
+
+void SDLCALL OnMusicFinished() { TheMixer().musicFinished = true; }
 
 // A reader that never runs past the end of the bytes: every read fails softly instead.
 struct ByteReader {
@@ -63,7 +82,8 @@ struct ByteReader {
 }  // namespace
 
 bool OpenAudio() {
-  if (audioOpen) return true;
+  Mixer& mixer = TheMixer();
+  if (mixer.open) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -71,29 +91,32 @@ bool OpenAudio() {
   }
   Mix_Init(MIX_INIT_MID);
   Mix_AllocateChannels(kChannels);
-  Mix_Volume(-1, kEffectsVolume);
   Mix_HookMusicFinished(OnMusicFinished);
-  audioOpen = true;
+  mixer.open = true;
+  mixer.ApplyEffectsVolume();
+  mixer.ApplyMusicVolume();
   return true;
 }
 
 void CloseAudio() {
-  if (!audioOpen) return;
+  Mixer& mixer = TheMixer();
+  if (!mixer.open) return;
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  audioOpen = false;
+  mixer.open = false;
+  mixer.channelChunk.fill(nullptr);
 }
 
 SdlSoundList::~SdlSoundList() { Release(); }
 
 void SdlSoundList::Release() {
-  if (audioOpen) {
+  if (TheMixer().open) {
     for (int c = 0; c < kChannels; ++c) {
       for (const Item& item : items_)
-        if (item.chunk != nullptr && channelChunk[std::size_t(c)] == item.chunk) Mix_HaltChannel(c);
+        if (item.chunk != nullptr && TheMixer().channelChunk[std::size_t(c)] == item.chunk) Mix_HaltChannel(c);
     }
   }
   for (Item& item : items_) {
@@ -108,7 +131,7 @@ void SdlSoundList::Assign(SoundListData data) {
   int rate = 0;
   Uint16 format = 0;
   int channels = 0;
-  const bool device = audioOpen && Mix_QuerySpec(&rate, &format, &channels) != 0;
+  const bool device = TheMixer().open && Mix_QuerySpec(&rate, &format, &channels) != 0;
   for (std::size_t i = 0; i < data.items.size(); ++i) {
     const SoundItem& source = data.items[i];
     Item& item = items_[i];
@@ -135,7 +158,7 @@ void SdlSoundList::Assign(SoundListData data) {
 int SdlSoundList::PlayingCount(int item) const {
   int count = 0;
   for (int c = 0; c < kChannels; ++c)
-    count += Mix_Playing(c) && channelChunk[std::size_t(c)] == items_[std::size_t(item)].chunk;
+    count += Mix_Playing(c) && TheMixer().channelChunk[std::size_t(c)] == items_[std::size_t(item)].chunk;
   return count;
 }
 
@@ -144,17 +167,17 @@ void SdlSoundList::Play(int item) {
   const Item& it = items_[std::size_t(item)];
   if (it.maxPlaying > 0 && PlayingCount(item) >= it.maxPlaying) return;
   const int channel = Mix_PlayChannel(-1, it.chunk, it.looped ? -1 : 0);
-  if (channel >= 0 && channel < kChannels) channelChunk[std::size_t(channel)] = it.chunk;
+  if (channel >= 0 && channel < kChannels) TheMixer().channelChunk[std::size_t(channel)] = it.chunk;
 }
 
 void SdlSoundList::Stop(int item) {
   if (item < 0 || item >= Count() || items_[std::size_t(item)].chunk == nullptr) return;
   for (int c = 0; c < kChannels; ++c)
-    if (channelChunk[std::size_t(c)] == items_[std::size_t(item)].chunk) Mix_HaltChannel(c);
+    if (TheMixer().channelChunk[std::size_t(c)] == items_[std::size_t(item)].chunk) Mix_HaltChannel(c);
 }
 
 void SdlSoundList::StopAll() {
-  if (audioOpen) Mix_HaltChannel(-1);
+  if (TheMixer().open) Mix_HaltChannel(-1);
 }
 
 void SdlSoundList::SetLooped(int item, bool looped) {
@@ -163,6 +186,16 @@ void SdlSoundList::SetLooped(int item, bool looped) {
 
 void SdlSoundList::SetMaxPlayingCount(int item, int count) {
   if (item >= 0 && item < Count()) items_[std::size_t(item)].maxPlaying = count;
+}
+
+void SdlSoundList::SetVolume(int percent) {
+  TheMixer().effectsPercent = ClampedPercent(percent);
+  TheMixer().ApplyEffectsVolume();
+}
+
+void SdlMidiPlayer::SetVolume(int percent) {
+  TheMixer().musicPercent = ClampedPercent(percent);
+  TheMixer().ApplyMusicVolume();
 }
 
 int64_t MidiFileLengthMs(const std::vector<uint8_t>& bytes) {
@@ -233,14 +266,14 @@ SdlMidiPlayer::SdlMidiPlayer() = default;
 
 SdlMidiPlayer::~SdlMidiPlayer() {
   if (music_ != nullptr) {
-    if (audioOpen) Mix_HaltMusic();
+    if (TheMixer().open) Mix_HaltMusic();
     Mix_FreeMusic(music_);
   }
 }
 
 bool SdlMidiPlayer::Open() {
   if (music_ != nullptr) {
-    if (audioOpen) Mix_HaltMusic();
+    if (TheMixer().open) Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
   }
@@ -261,7 +294,7 @@ bool SdlMidiPlayer::Open() {
     return false;
   }
   // without an audio device the tune still counts as open: its length and position still run
-  if (!audioOpen) return true;
+  if (!TheMixer().open) return true;
   // a tune that cannot sound stays off, and the log says why
   const SoundFontChoice font = FindSoundFont(soundFont_, SoundFontFolders());
   if (!font.note.empty()) std::fprintf(stderr, "Quarrion: %s\n", font.note.c_str());
@@ -283,7 +316,7 @@ bool SdlMidiPlayer::Open() {
 
 void SdlMidiPlayer::Play() {
   if (lengthMs_ <= 0) return;
-  musicFinished = false;
+  TheMixer().musicFinished = false;
   if (music_ != nullptr) {
     Mix_PlayMusic(music_, 0);
     if (pausedPosition_ > 0) Mix_SetMusicPosition(double(pausedPosition_) / 1000.0);
@@ -297,7 +330,7 @@ void SdlMidiPlayer::Stop() {
   pausedPosition_ = Position();
   playing_ = false;
   if (music_ != nullptr) Mix_HaltMusic();
-  musicFinished = false;
+  TheMixer().musicFinished = false;
   if (notify_) notify_();
 }
 
@@ -316,7 +349,7 @@ void SdlMidiPlayer::Rewind() {
 
 void SdlMidiPlayer::Service() {
   if (!playing_) return;
-  const bool ended = music_ != nullptr ? musicFinished.exchange(false) : Position() >= lengthMs_;
+  const bool ended = music_ != nullptr ? TheMixer().musicFinished.exchange(false) : Position() >= lengthMs_;
   if (!ended) return;
   pausedPosition_ = lengthMs_;  // the tune ran to its end: the notification sees position = length
   playing_ = false;

@@ -28,6 +28,9 @@ class SdlSoundList : public SoundList {
   void StopAll() override;
   void SetLooped(int item, bool looped) override;
   void SetMaxPlayingCount(int item, int count) override;
+  // The mixer's channels are the program's: the level holds for every list, and for a device
+  // opened later.
+  void SetVolume(int percent) override;
 
  private:
   struct Item {
@@ -57,6 +60,7 @@ class SdlMidiPlayer : public MidiPlayer {
   void Rewind() override;
   int64_t TrackLength() const override { return lengthMs_; }
   void SetNotify(std::function<void()> notify) override { notify_ = std::move(notify); }
+  void SetVolume(int percent) override;
 
   // Called from the window's thread regularly: turns the mixer's end-of-tune into the notify call.
   void Service();

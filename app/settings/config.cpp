@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "app/settings/ini_text.h"
 #include "app/settings/user_data.h"
 #include "core/regular_file.h"
 #include "core/safe_file.h"
@@ -23,128 +23,40 @@ constexpr std::size_t kMaxConfigBytes = 1 << 20;
 constexpr char kConfigSection[] = "Config";
 constexpr char kDataSection[] = "Data";
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-// One line of an INI file, kept whole so that a rewrite leaves lines it does not own untouched.
-struct IniLine {
-  enum class Kind { Other, Section, Entry };
-  std::string text;
-  Kind kind = Kind::Other;
-  std::string name;  // section name or key
-  std::string value;
-};
-
-// A value with blanks at either end, or one that is quoted itself, is written in quotes; the
-// reader takes one pair of quotes off, so both come back as they were.
-std::string Unquote(std::string_view value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-  return std::string(value);
-}
-
-std::string Quote(const std::string& value) {
-  // a line break would end the line and could forge keys or sections of its own
-  if (value.find_first_of(std::string_view("\n\r\0", 3)) != std::string::npos) return {};
-  if (value.empty()) return value;
-  const bool blankAtEnd = value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t';
-  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-  return blankAtEnd || quoted ? '"' + value + '"' : value;
-}
-
-IniLine ClassifyLine(std::string_view raw) {
-  IniLine line;
-  line.text = std::string(raw);
-  const std::string_view trimmed = Trim(raw);
-  if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') return line;
-  if (trimmed.front() == '[') {
-    const auto close = trimmed.find(']');
-    if (close == std::string_view::npos) return line;
-    line.kind = IniLine::Kind::Section;
-    line.name = std::string(Trim(trimmed.substr(1, close - 1)));
-    return line;
-  }
-  const auto equals = trimmed.find('=');
-  if (equals == std::string_view::npos) return line;
-  const std::string_view key = Trim(trimmed.substr(0, equals));
-  if (key.empty()) return line;
-  line.kind = IniLine::Kind::Entry;
-  line.name = std::string(key);
-  line.value = Unquote(Trim(trimmed.substr(equals + 1)));
-  return line;
-}
-
-std::vector<IniLine> SplitLines(std::string_view text) {
-  // a UTF-8 mark from a text editor, perhaps more than one: the rewrite drops them all, so the
-  // first read must not see a line the next read would take as a section
-  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  std::vector<IniLine> lines;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    std::string_view raw = text.substr(0, end);
-    if (raw.ends_with('\r')) raw.remove_suffix(1);
-    lines.push_back(ClassifyLine(raw));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
-// First value of the key in the first matching section, as the profile routines find it.
-std::optional<std::string> Lookup(const std::vector<IniLine>& lines, std::string_view section, std::string_view key) {
-  bool inSection = false;
-  for (const IniLine& line : lines) {
-    if (line.kind == IniLine::Kind::Section) inSection = SameName(line.name, section);
-    if (inSection && line.kind == IniLine::Kind::Entry && SameName(line.name, key)) return line.value;
-  }
-  return std::nullopt;
-}
-
-std::optional<long long> ParseInteger(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // A choice byte: missing key gives its default, anything present but not 0..highest gives 0.
 uint8_t ReadChoice(const std::vector<IniLine>& lines, std::string_view key, uint8_t missing, int highest) {
-  const auto text = Lookup(lines, kConfigSection, key);
+  const auto text = IniLookup(lines, kConfigSection, key);
   if (!text) return missing;
-  const auto value = ParseInteger(*text);
+  const auto value = ParseIniInteger(*text);
   return value && *value >= 0 && *value <= highest ? uint8_t(*value) : 0;
 }
 
 int8_t ReadSpeed(const std::vector<IniLine>& lines) {
   constexpr int8_t kDefaultSpeed = 14;
-  const auto text = Lookup(lines, kConfigSection, "Speed");
+  const auto text = IniLookup(lines, kConfigSection, "Speed");
   if (!text) return kDefaultSpeed;
-  const auto value = ParseInteger(*text);
+  const auto value = ParseIniInteger(*text);
   return value && *value >= 0 && *value <= 24 ? int8_t(*value) : kDefaultSpeed;
 }
 
+// A volume in per cent: missing or unusable, full volume, which is how the game sounded before it
+// had volume settings.
+uint8_t ReadPercent(const std::vector<IniLine>& lines, std::string_view key) {
+  constexpr uint8_t kFull = 100;
+  const auto text = IniLookup(lines, kConfigSection, key);
+  if (!text) return kFull;
+  const auto value = ParseIniInteger(*text);
+  return value && *value >= 0 && *value <= kFull ? uint8_t(*value) : kFull;
+}
+
 void ReadPath(const std::vector<IniLine>& lines, std::string_view section, std::string_view key, std::string& path) {
-  if (auto text = Lookup(lines, section, key)) path = std::move(*text);
+  if (auto text = IniLookup(lines, section, key)) path = std::move(*text);
 }
 
 // Packs inside the program's data are stored relative to it, so a moved install still finds them.
 void ReadPackPath(const std::vector<IniLine>& lines, std::string_view key, std::string& path,
                   const std::string& programFolder) {
-  if (auto text = Lookup(lines, kDataSection, key)) path = ResolvedPackPath(*text, programFolder);
+  if (auto text = IniLookup(lines, kDataSection, key)) path = ResolvedPackPath(*text, programFolder);
 }
 
 struct KeyValue {
@@ -166,39 +78,11 @@ std::vector<KeyValue> KeysInTableOrder(const Config& config) {
           {kDataSection, "Sounds", config.soundsPath},
           {kDataSection, "Music", config.musicPath},
           {kDataSection, "SoundFont", config.soundFont},
-          {kConfigSection, "ResponsiveTaps", std::to_string(int(config.responsiveTaps))}};
-}
-
-void SetKey(std::vector<IniLine>& lines, const KeyValue& entry) {
-  IniLine line;
-  line.kind = IniLine::Kind::Entry;
-  line.name = entry.key;
-  line.text = std::string(entry.key) + '=' + Quote(entry.value);
-
-  std::size_t header = 0;
-  while (header < lines.size() &&
-         !(lines[header].kind == IniLine::Kind::Section && SameName(lines[header].name, entry.section)))
-    ++header;
-  if (header == lines.size()) {
-    if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back(IniLine{});
-    IniLine section;
-    section.kind = IniLine::Kind::Section;
-    section.name = entry.section;
-    section.text = '[' + std::string(entry.section) + ']';
-    lines.push_back(section);
-    lines.push_back(line);
-    return;
-  }
-  std::size_t insertAt = header + 1;
-  for (std::size_t i = header + 1; i < lines.size() && lines[i].kind != IniLine::Kind::Section; ++i) {
-    if (lines[i].kind != IniLine::Kind::Entry) continue;
-    if (SameName(lines[i].name, entry.key)) {
-      lines[i] = line;
-      return;
-    }
-    insertAt = i + 1;
-  }
-  lines.insert(lines.begin() + std::ptrdiff_t(insertAt), line);
+          {kConfigSection, "ResponsiveTaps", std::to_string(int(config.responsiveTaps))},
+          {kConfigSection, "MusicVolume", std::to_string(int(config.musicVolume))},
+          {kConfigSection, "EffectsVolume", std::to_string(int(config.effectsVolume))},
+          {kConfigSection, "HighContrast", std::to_string(int(config.highContrast))},
+          {kConfigSection, "ReducedFlashing", std::to_string(int(config.reducedFlashing))}};
 }
 
 std::string FilePath(const std::string& programFolder) {
@@ -250,7 +134,7 @@ Config DefaultConfig(const std::string& programFolder) {
 }
 
 Config ParseConfig(std::string_view text, const std::string& programFolder) {
-  const std::vector<IniLine> lines = SplitLines(text);
+  const std::vector<IniLine> lines = SplitIniLines(text);
   Config config = DefaultConfig(programFolder);
   ReadPath(lines, kConfigSection, "Open", config.lastCaveSetPath);
   config.language = ReadChoice(lines, "Language", 0, 2);
@@ -259,6 +143,11 @@ Config ParseConfig(std::string_view text, const std::string& programFolder) {
   // a missing Zoom starts medium, an unusable one small
   config.zoom = ReadChoice(lines, "Zoom", 1, 2);
   config.responsiveTaps = ReadChoice(lines, "ResponsiveTaps", 0, 1);
+  config.musicVolume = ReadPercent(lines, "MusicVolume");
+  config.effectsVolume = ReadPercent(lines, "EffectsVolume");
+  config.highContrast = ReadChoice(lines, "HighContrast", 0, 1);
+  config.reducedFlashing = ReadChoice(lines, "ReducedFlashing", 0, 1);
+  config.controls = ParseControls(lines);
   ReadPackPath(lines, "Graph24", config.graph24Path, programFolder);
   ReadPackPath(lines, "Graph32", config.graph32Path, programFolder);
   ReadPackPath(lines, "Graph40", config.graph40Path, programFolder);
@@ -270,11 +159,10 @@ Config ParseConfig(std::string_view text, const std::string& programFolder) {
 }
 
 std::string UpdateConfigText(std::string_view oldText, const Config& config) {
-  std::vector<IniLine> lines = SplitLines(oldText);
-  for (const KeyValue& entry : KeysInTableOrder(config)) SetKey(lines, entry);
-  std::string text;
-  for (const IniLine& line : lines) text += line.text + '\n';
-  return text;
+  std::vector<IniLine> lines = SplitIniLines(oldText);
+  for (const KeyValue& entry : KeysInTableOrder(config)) SetIniKey(lines, entry.section, entry.key, entry.value);
+  SetControlKeys(lines, config.controls);
+  return JoinIniLines(lines);
 }
 
 Config ReadConfig(const std::string& programFolder) {

@@ -1,11 +1,14 @@
 // The configuration file "Quarrion.ini" in the program folder: read once at start-up, written at
 // each close request. Sections "Config" (Open, Language, Speed, SoundOFF, Zoom) and "Data"
-// (Graph24, Graph32, Graph40, Fonts, Sounds, Music, then our own SoundFont).
+// (Graph24, Graph32, Graph40, Fonts, Sounds, Music, then our own SoundFont); our own keys follow
+// in "Config" and the play controls have a section of their own, "Controls" (controls.h). A file
+// without them reads as the defaults, which leave the game as it was.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "app/settings/controls.h"
 #include "app/settings/user_data.h"
 
 namespace quarrion {
@@ -19,6 +22,11 @@ struct Config {
   uint8_t soundOff = 0;         // 1 = sounds and music off
   uint8_t zoom = 1;             // 0 small, 1 medium, 2 large
   uint8_t responsiveTaps = 0;   // Config/ResponsiveTaps: 1 = a quick tap always reaches the next scan
+  uint8_t musicVolume = 100;    // Config/MusicVolume, per cent; Mute silences whatever it is
+  uint8_t effectsVolume = 100;  // Config/EffectsVolume, per cent
+  uint8_t highContrast = 0;     // Config/HighContrast: 1 = the tiles recoloured apart in lightness
+  uint8_t reducedFlashing = 0;  // Config/ReducedFlashing: 1 = the exit's opening without the white flash
+  ControlBindings controls = DefaultControls();  // section Controls
   std::string graph24Path;
   std::string graph32Path;
   std::string graph40Path;

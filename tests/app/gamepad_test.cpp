@@ -126,12 +126,12 @@ TEST_F(GamepadTest, SeveralPadsSteerTogetherAndOneUnpluggedLeavesTheOther) {
   first.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
   second.Button(SDL_CONTROLLER_BUTTON_A, true);
   pads.Refresh();
-  PadState s = pads.Read();
+  InputState s = PadControls(pads.Read(), DefaultControls());
   EXPECT_TRUE(s.left && s.button1);
 
   first.Unplug();
   pads.Refresh();
-  s = pads.Read();
+  s = PadControls(pads.Read(), DefaultControls());
   EXPECT_EQ(pads.Count(), 2);
   EXPECT_TRUE(!s.left && s.button1);
   // plugged in again it is a new device and is taken in again
@@ -139,7 +139,7 @@ TEST_F(GamepadTest, SeveralPadsSteerTogetherAndOneUnpluggedLeavesTheOther) {
   again.Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
   pads.Refresh();
   EXPECT_EQ(pads.Count(), 3);
-  EXPECT_TRUE(pads.Read().up);
+  EXPECT_TRUE(PadControls(pads.Read(), DefaultControls()).up);
 }
 
 TEST_F(GamepadTest, PadsAreNotReadWhileTheProgramIsInactive) {

@@ -206,16 +206,47 @@ TEST_F(ConfigFileTest, WrittenValuesReadBackUnchanged) {
   EXPECT_EQ(ParseConfig(UpdateConfigText(ReadIni(), written), folder_).lastCaveSetPath, written.lastCaveSetPath);
 }
 
+TEST_F(ConfigFileTest, VolumesAndViewOptionsReadFromOldFilesAsBeforeAndKeepTheirValues) {
+  // a file from before these keys: full volume, the view as it always was
+  Config old = Read("Speed=9");
+  EXPECT_EQ(old.musicVolume, 100);
+  EXPECT_EQ(old.effectsVolume, 100);
+  EXPECT_EQ(old.highContrast, 0);
+  EXPECT_EQ(old.reducedFlashing, 0);
+  // a volume out of range or not a number is full volume, never silence the player did not ask for
+  for (const char* value : {"101", "-1", "50%", "", "0x10", "999999999999999999999"})
+    EXPECT_EQ(Read(std::string("EffectsVolume=") + value).effectsVolume, 100) << value;
+  EXPECT_EQ(Read("MusicVolume= 0 ").musicVolume, 0);
+  EXPECT_EQ(Read("HighContrast=2").highContrast, 0);
+
+  Config config = DefaultConfig(folder_);
+  config.musicVolume = 35;
+  config.effectsVolume = 0;
+  config.highContrast = 1;
+  config.reducedFlashing = 1;
+  ASSERT_TRUE(WriteConfig(folder_, config));
+  const Config again = ReadConfig(folder_);
+  EXPECT_EQ(again.musicVolume, 35);
+  EXPECT_EQ(again.effectsVolume, 0);
+  EXPECT_EQ(again.highContrast, 1);
+  EXPECT_EQ(again.reducedFlashing, 1);
+}
+
 TEST_F(ConfigFileTest, FreshFileHoldsBothSectionsWithKeysInTableOrder) {
   Config config = DefaultConfig("/q/");
   config.lastCaveSetPath = "/q/Levels/Quarrion.qcv";
   config.speed = 16;
   ASSERT_TRUE(WriteConfig(folder_, config));
   EXPECT_EQ(ReadIni(),
-            "[Config]\nOpen=/q/Levels/Quarrion.qcv\nLanguage=0\nSpeed=16\nSoundOFF=0\nZoom=1\nResponsiveTaps=0\n\n"
+            "[Config]\nOpen=/q/Levels/Quarrion.qcv\nLanguage=0\nSpeed=16\nSoundOFF=0\nZoom=1\nResponsiveTaps=0\n"
+            "MusicVolume=100\nEffectsVolume=100\nHighContrast=0\nReducedFlashing=0\n\n"
             "[Data]\nGraph24=/q/data/standard/Graphics24.dxg\nGraph32=/q/data/standard/Graphics32.dxg\n"
             "Graph40=/q/data/standard/Graphics40.dxg\nFonts=/q/data/standard/Fonts.dxg\n"
-            "Sounds=/q/data/standard/Sounds.dxw\nMusic=/q/data/standard/Quarrion.mid\nSoundFont=\n");
+            "Sounds=/q/data/standard/Sounds.dxw\nMusic=/q/data/standard/Quarrion.mid\nSoundFont=\n\n"
+            "[Controls]\nUp=K, Up, Keypad8\nUpPad=DpadUp\nDown=J, Down, Keypad2\nDownPad=DpadDown\n"
+            "Left=H, Left, Keypad4\nLeftPad=DpadLeft\nRight=L, Right, Keypad6\nRightPad=DpadRight\n"
+            "Fire=Z, Space, Ctrl\nFirePad=South\nPause=P\nPausePad=Start\nRestart=Escape\nRestartPad=Back\n"
+            "Rewind=Backspace\nRewindPad=LeftShoulder\nHint=F1\nHintPad=None\n");
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_)) ++files;
   EXPECT_EQ(files, 1u);  // no temporary file left behind
