@@ -11,27 +11,13 @@
 
 #include "app/records/run_record.h"
 #include "app/records/sqlite_db.h"
+#include "app/records/store_opening.h"
 
 namespace quarrion {
 
 inline constexpr char kRecordStoreName[] = "Records.sqlite";
 // The layout this program writes (PRAGMA user_version); a store of a later one is moved aside.
 inline constexpr int kRecordSchemaVersion = 1;
-
-// What opening the store has to tell the player, once.
-enum class StoreNotice {
-  None,
-  MovedAsideDamaged,  // the old store could not be read; it is kept under movedTo
-  MovedAsideNewer,    // a later version of the game wrote it; it is kept under movedTo
-  NotKept,            // no store could be opened or made: this session's runs stay in memory
-};
-
-struct StoreOpening {
-  StoreNotice notice = StoreNotice::None;
-  std::string path;     // the store's file
-  std::string movedTo;  // where the old file went
-  std::string detail;   // SQLite's or the system's reason, for standard error
-};
 
 class RecordStore {
  public:
