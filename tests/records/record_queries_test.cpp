@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/records/player_name.h"
 #include "app/records/record_store.h"
 
 namespace quarrion {
@@ -129,6 +130,14 @@ TEST_F(RecordQueriesTest, ThePlayersNameIsRememberedAndReplaced) {
   EXPECT_TRUE(store_->SetPlayerName("Zoë"));
   EXPECT_TRUE(store_->SetPlayerName("Zoë K."));
   EXPECT_EQ(store_->PlayerName(), "Zoë K.");
+}
+
+TEST(PlayerName, TheFullNameComesFirstThenTheLoginThenUser) {
+  EXPECT_EQ(PlayerNameFrom("Ada Lovelace,Room 4,555", "ada", "x"), "Ada Lovelace");
+  EXPECT_EQ(PlayerNameFrom(",,,", "ada", "x"), "ada");
+  EXPECT_EQ(PlayerNameFrom(nullptr, "", "anna"), "anna");
+  EXPECT_EQ(PlayerNameFrom(nullptr, nullptr, nullptr), "Player");
+  EXPECT_FALSE(DefaultPlayerName().empty());
 }
 
 }  // namespace
