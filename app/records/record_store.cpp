@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace quarrion {
 namespace {
@@ -33,7 +35,7 @@ CREATE INDEX games_by_score ON games (set_id, assisted, score DESC, id);
 CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
 
-enum class Attempt { Ok, Damaged, Newer, Unusable };
+enum class Attempt { Ok, Damaged, Newer, Busy, Unusable };
 
 bool IsDamage(int code) {
   const int primary = code & 0xFF;
@@ -42,7 +44,9 @@ bool IsDamage(int code) {
 
 Attempt Failed(int code, sql::Connection& db, std::string& detail) {
   detail = db.Handle() != nullptr ? db.ErrorText() : sqlite3_errstr(code);
-  return IsDamage(code) ? Attempt::Damaged : Attempt::Unusable;
+  if (IsDamage(code)) return Attempt::Damaged;
+  const int primary = code & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Attempt::Busy : Attempt::Unusable;
 }
 
 bool QuickCheckPasses(sql::Connection& db, int& code) {
@@ -73,7 +77,7 @@ Attempt Migrate(sql::Connection& db, std::string& detail) {
   return Attempt::Ok;
 }
 
-Attempt TryOpen(sql::Connection& db, const std::string& path, std::string& detail) {
+Attempt TryOpenOnce(sql::Connection& db, const std::string& path, std::string& detail) {
   int code = db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX);
   if (code != SQLITE_OK) return Failed(code, db, detail);
   sqlite3_busy_timeout(db.Handle(), kBusyTimeoutMs);
@@ -91,6 +95,20 @@ Attempt TryOpen(sql::Connection& db, const std::string& path, std::string& detai
   if ((code = db.Execute("PRAGMA journal_mode = WAL")) != SQLITE_OK) return Failed(code, db, detail);
   if ((code = db.Execute("PRAGMA synchronous = NORMAL")) != SQLITE_OK) return Failed(code, db, detail);
   return Migrate(db, detail);
+}
+
+// Opening a store another game is making or switching to WAL can be refused as busy before the
+// busy timeout applies (a journal mode change does not wait); such an opening is tried again, for
+// as long as one busy wait lasts, so a store held by a stuck program delays the start a little only.
+Attempt TryOpen(sql::Connection& db, const std::string& path, std::string& detail) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  Attempt attempt = TryOpenOnce(db, path, detail);
+  while (attempt == Attempt::Busy && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    db.Close();
+    attempt = TryOpenOnce(db, path, detail);
+  }
+  return attempt == Attempt::Busy ? Attempt::Unusable : attempt;
 }
 
 bool Exists(const std::string& path) {
