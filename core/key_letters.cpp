@@ -19,4 +19,13 @@ bool KeyFlagsOf(char letter, KeyFlags& keys) {
   }
 }
 
+char KeyLetterOf(const KeyFlags& keys) {
+  const bool fire = keys.keyFire != 0;
+  if (keys.keyRight) return fire ? 'r' : 'R';
+  if (keys.keyLeft) return fire ? 'l' : 'L';
+  if (keys.keyDown) return fire ? 'd' : 'D';
+  if (keys.keyUp) return fire ? 'u' : 'U';
+  return fire ? 'F' : '.';
+}
+
 }  // namespace quarrion

@@ -8,4 +8,8 @@ namespace quarrion {
 // Sets keys for one letter; false (and no keys) for a letter that is not one of the ten.
 bool KeyFlagsOf(char letter, KeyFlags& keys);
 
+// The letter that has the same effect on the player as keys: with several directions held, the one
+// the player follows (right, left, down, up), so a recorded pass replays as it was played.
+char KeyLetterOf(const KeyFlags& keys);
+
 }  // namespace quarrion

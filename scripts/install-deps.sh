@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth sox
   libpng-dev zlib1g-dev
+  libsqlite3-dev  # the record store (app/records): concurrent writers and damage detection come with it
   desktop-file-utils appstream shared-mime-info dpkg-dev lintian dex
 )
 

@@ -18,6 +18,7 @@ int QuarrionFuzzCaveSet(const uint8_t* data, size_t size);
 int QuarrionFuzzCaveText(const uint8_t* data, size_t size);
 int QuarrionFuzzSolutions(const uint8_t* data, size_t size);
 int QuarrionFuzzToolArguments(const uint8_t* data, size_t size);
+int QuarrionFuzzReplay(const uint8_t* data, size_t size);
 
 namespace quarrion {
 namespace {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
                                            Target{"config", QuarrionFuzzConfig}, Target{"cave_set", QuarrionFuzzCaveSet},
                                            Target{"cave_text", QuarrionFuzzCaveText},
                                            Target{"solutions", QuarrionFuzzSolutions},
-                                           Target{"tool_arguments", QuarrionFuzzToolArguments}),
+                                           Target{"tool_arguments", QuarrionFuzzToolArguments},
+                                           Target{"replay", QuarrionFuzzReplay}),
                          [](const ::testing::TestParamInfo<Target>& param) { return std::string(param.param.corpus); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/game_phases.h"
 #include "core/sim_time.h"
 #include "tools/sim/arguments.h"
+#include "tools/sim/replay_mode.h"
 #include "tools/sim/sim.h"
 
 namespace quarrion::sim {
@@ -255,6 +256,7 @@ int GameModeMain(const std::vector<std::string>& args, std::ostream& out, std::o
 }
 
 int ModeMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (AsksForReplay(args)) return ReplayModeMain(args, out, err);
   std::vector<std::string> rest;
   std::string mode = "scan";
   for (std::size_t i = 0; i < args.size(); ++i) {
