@@ -18,14 +18,18 @@ void TickScheduler::StartClock(int64_t nowMs) {
 
 void TickScheduler::Frame(int64_t nowMs, GameState& game, ShellHooks& shell) {
   // a clock tick due at the same millisecond as the frame comes first
+  Clock(nowMs, game, shell);
+  FrameTick(game, shell);
+  ++frames_;
+}
+
+void TickScheduler::Clock(int64_t nowMs, GameState& game, ShellHooks& shell) {
   while (clockRunning_ && nextClockMs_ <= nowMs) {
     GameClock(game, shell);
     ++clockTicks_;
     // the tick may have stopped the clock (a step that left the game); a stall is not made up for
     nextClockMs_ = nowMs - nextClockMs_ >= kClockTickMs ? nowMs + kClockTickMs : nextClockMs_ + kClockTickMs;
   }
-  FrameTick(game, shell);
-  ++frames_;
 }
 
 }  // namespace quarrion

@@ -24,6 +24,8 @@ class TickScheduler {
   // The clock ticks due by nowMs, in order, then one frame tick. A time line that stalled for
   // more than a period (a stopped process) takes one clock tick, not a burst of them.
   void Frame(int64_t nowMs, GameState& game, ShellHooks& shell);
+  // Only the clock ticks due by nowMs, for a caller whose frame step is its own (the rewind's).
+  void Clock(int64_t nowMs, GameState& game, ShellHooks& shell);
 
   int64_t Frames() const { return frames_; }
   int64_t ClockTicks() const { return clockTicks_; }

@@ -108,6 +108,8 @@ class QtInput : public Input {
   // The pad buttons of the command actions (pause, restart, rewind, hint) pressed since the last
   // call, in action order; the window calls it once a tick and runs each as its key would.
   std::vector<PlayAction> TakePadCommands();
+  // A pad button held at the last TakePadCommands.
+  bool PadHeld(PadButton button) const { return button != PadButton::None && commandHeld_[std::size_t(button)]; }
   // The first pressed pad button, for the controls dialog's capture; None when none is held.
   PadButton PressedPadButton();
   PadFamily PadLabels() const { return pads_.Family(); }

@@ -16,6 +16,7 @@
 #include "editor/editor_view.h"
 #include "view/camera.h"
 #include "view/game_frame.h"
+#include "view/high_contrast.h"
 #include "view/poll_input.h"
 #include "view/title_screen.h"
 
@@ -48,6 +49,8 @@ bool GameSession::Creation() {
   config_ = ReadConfig(programFolder_);
   media_.frameTimer.SetInterval(config_.speed);
   media_.input.SetResponsiveTaps(config_.responsiveTaps != 0);
+  port_.UseControls(config_.controls);
+  view_.reducedFlashing = config_.reducedFlashing;
   Shell().muted = config_.soundOff;
   ApplyLanguage();
 
@@ -55,6 +58,8 @@ bool GameSession::Creation() {
   // a pack that fails falls back to the default one, whose path is then kept
   if (!LoadImageListOrDefault(config_.fontsPath, defaults.fontsPath, media_.fonts)) return false;
   if (!LoadSoundListOrDefault(config_.soundsPath, defaults.soundsPath, media_.waves)) return false;
+  media_.waves.SetVolume(config_.effectsVolume);
+  media_.midi.SetVolume(config_.musicVolume);
 
   const StartupCaveSet start =
       OpenStartupCaveSet(game_, arguments_, config_.lastCaveSetPath, programFolder_, config_.language);
@@ -83,7 +88,9 @@ void GameSession::GameTimer() {
   // the game's step is the one the simulator and the tests run; a step that leaves the game
   // draws its new view from the next tick on
   const uint8_t mode = game_.play.inGame;
-  scheduler_.Frame(now, game_, *this);
+  scheduler_.Clock(now, game_, *this);
+  if (rewind_.State() == Rewind::Mode::Paused) GoOnAfterRewind();
+  rewind_.FrameTick(game_, *this);  // the frame tick, keeping every pass for the rewind
   if (mode == InGameEditor) {
     DrawEditorView(game_, *editor_, media_);
     ShowEditorStatus();
@@ -96,6 +103,8 @@ void GameSession::GameTimer() {
 
 void GameSession::FocusChanged(bool active) {
   if (!active) {
+    rewind_.KeyUp();  // a held key's release goes to another window
+    padRewindHeld_ = false;
     GameShell::StopLoopedSounds();
     StopMusic();
     scheduler_.StopClock();
@@ -106,6 +115,7 @@ void GameSession::FocusChanged(bool active) {
 }
 
 void GameSession::MenuOpened() {
+  ApplyMenus();  // the quick load follows the cave in play
   game_.play.idleCounter = kIdleClockTicks;
   GameShell::StopLoopedSounds();
   scheduler_.StopClock();
@@ -133,7 +143,7 @@ void GameSession::LoadGraphicsForZoom() {
   std::string* paths[3] = {&config_.graph24Path, &config_.graph32Path, &config_.graph40Path};
   const Config defaults = DefaultConfig(programFolder_);
   const std::string* defaultPaths[3] = {&defaults.graph24Path, &defaults.graph32Path, &defaults.graph40Path};
-  if (!LoadImageListOrDefault(*paths[zoom], *defaultPaths[zoom], media_.images)) {
+  if (!LoadPictures(*paths[zoom], *defaultPaths[zoom])) {
     EndWithoutPictures();
     return;
   }
@@ -143,8 +153,12 @@ void GameSession::LoadGraphicsForZoom() {
   ApplyMenus();
 }
 
-bool GameSession::LoadEditorImages() {
-  return LoadImageListOrDefault(config_.graph40Path, DefaultConfig(programFolder_).graph40Path, media_.images);
+bool GameSession::LoadEditorImages() { return LoadPictures(config_.graph40Path, DefaultConfig(programFolder_).graph40Path); }
+
+bool GameSession::LoadPictures(std::string& path, const std::string& defaultPath) {
+  if (!LoadImageListOrDefault(path, defaultPath, media_.images)) return false;
+  if (config_.highContrast) media_.images.Data() = HighContrastTiles(media_.images.Data());
+  return true;
 }
 
 void GameSession::EndWithoutPictures() {

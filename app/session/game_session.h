@@ -16,6 +16,8 @@
 #include "app/settings/config.h"
 #include "app/settings/recovery.h"
 #include "core/cave_set_commands.h"
+#include "core/quick_save.h"
+#include "core/rewind.h"
 #include "core/tick_scheduler.h"
 #include "editor/editor_state.h"
 #include "view/key_commands.h"
@@ -71,8 +73,19 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void ApplyMenus();
   void ApplyLanguage();
 
-  // keys: a virtual key (VkLetter, VkSpace...) with Shift and Alt
+  // keys: a virtual key (VkLetter, VkSpace...) with Shift and Alt, through the command map
   void KeyDown(int key, bool shift, bool alt);
+  // A key as the window has it (Qt's code, the keypad, its virtual key): the player's bindings
+  // route it to the command map, the rewind and the quick save. True when it asks for a hint.
+  bool KeyPressed(int qtKey, bool keypad, int virtualKey, bool shift, bool alt, bool autoRepeat);
+  void KeyReleased(int qtKey, bool keypad);
+  // The pads' command buttons pressed since the last tick and whether the rewind button is held.
+  // True when one asks for a hint.
+  bool PadCommands(const std::vector<PlayAction>& pressed, bool rewindHeld);
+  // F5 and F9: the exact state of the cave and level in play kept, and put back.
+  void QuickSave();
+  void QuickLoad();
+  const Rewind& RewindState() const { return rewind_; }
   // The T key in the editor on a level without exits asks first; false stops the key there.
   bool ExitsConfirmedForKey(bool autoRepeat);
 
@@ -98,6 +111,14 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void HelpCommand();
   void ShowSpeedDialog() override;
   void CustomWindow();
+  void ShowControls();
+  void ShowVolumes();
+  // The controls dialog's bindings, kept and used at once.
+  void SetControls(const ControlBindings& bindings);
+  // Levels in per cent, heard at once and kept.
+  void SetVolumes(int music, int effects);
+  void ToggleHighContrast();
+  void ToggleReducedFlashing();
 
   // the editor: the panel, the mouse on the surface (buttons 1 left, 2 right, 3 middle), popups, undo
   void ClickPanelButton(const std::string& name);
@@ -146,6 +167,14 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void EnableStartStopMenus() override { ApplyMenus(); }
   void LoadGraphicsForZoom() override;
   void ShowZoomMenu() override { ApplyMenus(); }
+  void GetViewScroll(int& x, int& y) const override {
+    x = view_.scrollX;
+    y = view_.scrollY;
+  }
+  void SetViewScroll(int x, int y) override {
+    view_.scrollX = x;
+    view_.scrollY = y;
+  }
 
  private:
   // KeyActions
@@ -169,6 +198,10 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void EditorChanged();
   // Once a frame in the editor and after each edit: the unsaved mark and the cursor line.
   void ShowEditorStatus();
+  // The playfield's pictures of a pack, recoloured when the high-contrast view is on.
+  bool LoadPictures(std::string& path, const std::string& defaultPath);
+  // A direction or fire while a rewind stands: play goes on from the pass shown.
+  void GoOnAfterRewind();
 
   SessionPort& port_;
   std::string programFolder_;
@@ -183,6 +216,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   std::string caption_;        // as shown, the unsaved mark included
   int cursorX_ = -1;           // the editor cell under the mouse
   int cursorY_ = -1;
+  Rewind rewind_;
+  QuickSaves quickSaves_;
+  bool padRewindHeld_ = false;
 };
 
 }  // namespace quarrion

@@ -1,6 +1,8 @@
 // The session's menu commands and the menus and texts they leave: play, demos, zoom, language,
 // sound, speed, full screen and the dialogs.
 #include "app/session/game_session.h"
+#include "app/texts/comfort_texts.h"
+#include "app/texts/rewind_texts.h"
 #include "app/texts/texts.h"
 #include "core/demo.h"
 #include "core/game_flow.h"
@@ -23,13 +25,29 @@ std::vector<MenuItemState> GameSession::Menus() const {
   for (int zoom = 0; zoom < 3; ++zoom) items.push_back({kZoomItems[zoom], true, true, zoom == ZoomInForce()});
   items.push_back({"OptionsMenu_Mute", true, true, Shell().muted != 0});
   items.push_back({"OptionsMenu_ResponsiveTaps", true, true, config_.responsiveTaps != 0});
+  const bool playing = game_.play.inGame == InGamePlay && !game_.play.demoPlaying;
+  items.push_back({"GameMenu_QuickSave", playing, !game_.play.editorActive || playing});
+  items.push_back({"GameMenu_QuickLoad", playing && quickSaves_.Has(game_), !game_.play.editorActive || playing});
+  items.push_back({"OptionsMenu_HighContrast", true, true, config_.highContrast != 0});
+  items.push_back({"OptionsMenu_ReducedFlashing", true, true, config_.reducedFlashing != 0});
   return items;
 }
 
 void GameSession::ApplyMenus() { port_.ApplyMenus(Menus()); }
 
 void GameSession::ApplyLanguage() {
-  port_.ApplyTexts(quarrion::ApplyLanguage(config_.language, game_.play.editorActive != 0), config_.language);
+  LanguageView texts = quarrion::ApplyLanguage(config_.language, game_.play.editorActive != 0);
+  // the items added beside the original menus, each from its own table
+  const int l = config_.language;
+  texts.texts.push_back({"GameMenu_QuickSave", TextProperty::Caption, -1, RewindTextOf(RewindText::QuickSaveMenu, l)});
+  texts.texts.push_back({"GameMenu_QuickLoad", TextProperty::Caption, -1, RewindTextOf(RewindText::QuickLoadMenu, l)});
+  texts.texts.push_back({"OptionsMenu_Controls", TextProperty::Caption, -1, ComfortTextOf(ComfortText::ControlsMenu, l)});
+  texts.texts.push_back({"OptionsMenu_Volumes", TextProperty::Caption, -1, ComfortTextOf(ComfortText::VolumesMenu, l)});
+  texts.texts.push_back(
+      {"OptionsMenu_HighContrast", TextProperty::Caption, -1, ComfortTextOf(ComfortText::HighContrastMenu, l)});
+  texts.texts.push_back(
+      {"OptionsMenu_ReducedFlashing", TextProperty::Caption, -1, ComfortTextOf(ComfortText::ReducedFlashingMenu, l)});
+  port_.ApplyTexts(texts, l);
 }
 
 void GameSession::SetLanguage(int language) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/session/menu_state.h"
+#include "app/settings/controls.h"
 #include "app/texts/language.h"
 #include "core/cave_set_commands.h"
 #include "editor/drawing_tools.h"
@@ -52,6 +53,10 @@ class SessionPort {
   virtual void ShowSpeedDialog(int language) = 0;
   virtual void ShowAdvancedDialog() = 0;
   virtual void ShowCustomGame(int language) = 0;
+  virtual void ShowControlsDialog(int language) = 0;
+  virtual void ShowVolumesDialog(int language) = 0;
+  // The play controls as bound now, for the keyboard and the pads.
+  virtual void UseControls(const ControlBindings& bindings) = 0;
 
   // The window's own close, with its questions.
   virtual void CloseWindow() = 0;

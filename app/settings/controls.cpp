@@ -39,7 +39,8 @@ constexpr std::string_view kPadNames[kPadButtonCount] = {
     "RightStick",  "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 
 // The fixed command keys of the key map: D, H, L, M, N, Q, S, T, and Enter (with Alt).
-constexpr KeyCode kCommandKeys[] = {'D', 'H', 'L', 'M', 'N', 'Q', 'S', 'T', qtkey::Return, qtkey::Enter};
+// F5 and F9 keep and put back the quick save
+constexpr KeyCode kCommandKeys[] = {'D', 'H', 'L', 'M', 'N', 'Q', 'S', 'T', qtkey::Return, qtkey::Enter, qtkey::F5, qtkey::F9};
 
 // Keys of the keypad that have a twin on the main keyboard.
 bool HasMainTwin(int qtKey) {

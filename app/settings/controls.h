@@ -30,7 +30,8 @@ inline constexpr KeyCode kKeypadBit = 0x20000000;  // the value of Qt's keypad m
 namespace qtkey {
 inline constexpr KeyCode Space = 0x20, Escape = 0x01000000, Tab = 0x01000001, Backspace = 0x01000003,
                          Return = 0x01000004, Enter = 0x01000005, Left = 0x01000012, Up = 0x01000013,
-                         Right = 0x01000014, Down = 0x01000015, Control = 0x01000021, F1 = 0x01000030;
+                         Right = 0x01000014, Down = 0x01000015, Control = 0x01000021, F1 = 0x01000030,
+                         F5 = 0x01000034, F9 = 0x01000038;
 constexpr KeyCode Letter(char c) { return KeyCode(c); }  // 'A'..'Z'
 }  // namespace qtkey
 

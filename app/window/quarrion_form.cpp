@@ -45,7 +45,7 @@ TQuarrionForm::TQuarrionForm(std::string programFolder, std::vector<std::string>
   dialogs_ = std::make_unique<WindowDialogs>(*this, media_.input);
   GameSession& session = *session_;
   connect(screen_, &ScreenWidget::DoubleClicked, this, [&session] { session.ToggleFullScreen(); });
-  media_.frameTimer.SetTick([&session] { session.GameTimer(); });
+  media_.frameTimer.SetTick([this] { FrameTimerFired(); });
   media_.frameTimer.SetInterval(160);
   midiService_.setInterval(50);
   connect(&midiService_, &QTimer::timeout, this, [this] { media_.midi.Service(); });
@@ -125,17 +125,28 @@ void TQuarrionForm::EditorMouseDownWith(int button, int x, int y, int modifiers)
   session_->EditorMouseDownWith(button, x, y, modifiers);
 }
 
+void TQuarrionForm::FrameTimerFired() {
+  const std::vector<PlayAction> pressed = media_.input.TakePadCommands();
+  const bool rewindHeld = media_.input.PadHeld(session_->Settings().controls[PlayAction::Rewind].pad);
+  if (session_->PadCommands(pressed, rewindHeld)) gameHint_->Ask();
+  session_->GameTimer();
+}
+
 void TQuarrionForm::keyPressEvent(QKeyEvent* event) {
-  media_.input.KeyEvent(event->key(), true, (event->modifiers() & Qt::KeypadModifier) != 0);
-  gameHint_->KeyPressed(event->key());
-  const int key = VirtualKeyOf(event->key());
-  if (key == 0) return;
-  session_->KeyDown(key, (event->modifiers() & Qt::ShiftModifier) != 0, (event->modifiers() & Qt::AltModifier) != 0);
+  const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+  media_.input.KeyEvent(event->key(), true, keypad);
+  const bool hint = session_->KeyPressed(event->key(), keypad, VirtualKeyOf(event->key()),
+                                         (event->modifiers() & Qt::ShiftModifier) != 0,
+                                         (event->modifiers() & Qt::AltModifier) != 0, event->isAutoRepeat());
+  // the arrows go as soon as the player acts; a bound hint key asks as F1 does
+  gameHint_->KeyPressed(hint ? Qt::Key_F1 : event->key() == Qt::Key_F1 ? 0 : event->key());
 }
 
 void TQuarrionForm::keyReleaseEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat())
-    media_.input.KeyEvent(event->key(), false, (event->modifiers() & Qt::KeypadModifier) != 0);
+  if (event->isAutoRepeat()) return;
+  const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+  media_.input.KeyEvent(event->key(), false, keypad);
+  session_->KeyReleased(event->key(), keypad);
 }
 
 void TQuarrionForm::closeEvent(QCloseEvent* event) {

@@ -68,7 +68,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   SolveCheck& SolvabilityCheck() { return *solveCheck_; }
   GameHint& Hint() { return *gameHint_; }
   // One firing of the frame timer, for tests that step the game frame by frame.
-  void FrameTick() { session_->GameTimer(); }
+  void FrameTick() { FrameTimerFired(); }
   bool FrameTimerEnabled() const { return media_.frameTimer.Enabled(); }
   int FrameTimerInterval() const { return media_.frameTimer.TimerInterval(); }
   bool IsFullScreen() const { return display_->FullScreen(); }
@@ -89,6 +89,8 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
 
  private:
   void FocusChanged(bool active);
+  // One firing of the frame timer: the pads' command buttons, then the session's tick.
+  void FrameTimerFired();
 
   // SessionPort
   void SetCaption(const std::string& caption) override;
@@ -113,6 +115,9 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   void ShowSpeedDialog(int language) override { dialogs_->ShowSpeedDialog(language); }
   void ShowAdvancedDialog() override { dialogs_->ShowAdvancedDialog(); }
   void ShowCustomGame(int language) override { dialogs_->ShowCustomGame(language); }
+  void ShowControlsDialog(int language) override { dialogs_->ShowControlsDialog(language); }
+  void ShowVolumesDialog(int language) override { dialogs_->ShowVolumesDialog(language); }
+  void UseControls(const ControlBindings& bindings) override { media_.input.SetControls(bindings); }
   void CloseWindow() override { close(); }
   void EndProgram(int code) override;
 

@@ -5,7 +5,9 @@
 
 #include "app/window/custom_game_form.h"
 #include "app/window/dialogs.h"
+#include "app/window/controls_form.h"
 #include "app/window/form_custom_host.h"
+#include "app/window/volume_form.h"
 #include "app/platform/qt_media.h"
 #include "app/platform/qt_text.h"
 
@@ -16,6 +18,7 @@ WindowDialogs::WindowDialogs(QWidget& window, QtInput& input) : window_(window),
 WindowDialogs::~WindowDialogs() { delete customForm_; }  // before the host it calls goes
 
 void WindowDialogs::Create(GameSession& session, MidiPlayer& midi) {
+  session_ = &session;
   speedForm_ = new TGameSpeedForm(&window_, session.Settings().speed, [&session](int speed) { session.SetSpeed(speed); });
   helpForm_ = new THelpForm(&window_);
   advancedForm_ = new TAdvancedOptionsForm(&window_, session.Game(), session.Settings().language);
@@ -84,6 +87,25 @@ void WindowDialogs::ShowCustomGame(int language) {
   if (customForm_ == nullptr) return;
   input_.ReleaseAll();
   customForm_->ShowFor(language);
+}
+
+void WindowDialogs::ShowControlsDialog(int language) {
+  if (session_ == nullptr) return;
+  input_.ReleaseAll();
+  ControlsForm form(&window_, language, session_->Settings().controls, [this] { return input_.PressedPadButton(); },
+                    input_.PadLabels());
+  if (form.exec() == QDialog::Accepted) session_->SetControls(form.Bindings());
+}
+
+void WindowDialogs::ShowVolumesDialog(int language) {
+  if (session_ == nullptr) return;
+  input_.ReleaseAll();
+  const Config& config = session_->Settings();
+  GameSession& session = *session_;
+  // every move is heard at once; a cancel hands the first levels back through the same call
+  VolumeForm form(&window_, language, Volumes{config.musicVolume, config.effectsVolume},
+                  [&session](Volumes levels) { session.SetVolumes(levels.music, levels.effects); });
+  form.exec();
 }
 
 }  // namespace quarrion

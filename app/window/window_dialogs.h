@@ -40,11 +40,14 @@ class WindowDialogs {
   void ShowSpeedDialog(int language);
   void ShowAdvancedDialog();
   void ShowCustomGame(int language);
+  void ShowControlsDialog(int language);
+  void ShowVolumesDialog(int language);
   TCustomGameForm* CustomGameForm() const { return customForm_; }
 
  private:
   QWidget& window_;
   QtInput& input_;
+  GameSession* session_ = nullptr;
   QuestionAnswerer askQuestion_;
   std::function<SaveAnswer()> askSave_;
   TGameSpeedForm* speedForm_ = nullptr;

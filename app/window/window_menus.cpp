@@ -32,6 +32,9 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   Add(game_, "PlayDemo1", [&s] { s.PlayDemo(); });
   Add(game_, "RecordDemo1", [&s] { s.RecordDemo(); });
   game_->addSeparator();
+  Add(game_, "GameMenu_QuickSave", [&s] { s.QuickSave(); });
+  Add(game_, "GameMenu_QuickLoad", [&s] { s.QuickLoad(); });
+  game_->addSeparator();
   Add(game_, "GameMenu_CavesEditor", [&s] { s.Editor(); });
   Add(game_, "GameMenu_New", [&s] { s.NewCaves(); });
   Add(game_, "GameMenu_LoadCaves", [&s] { s.LoadCaves(); });
@@ -67,6 +70,11 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   for (int l = 0; l < 3; ++l) Add(language, languageNames[l], [&s, l] { s.SetLanguage(l); })->setCheckable(true);
   Add(options_, "CustomWindow", [&s] { s.CustomWindow(); });
   Add(options_, "OptionsMenu_ResponsiveTaps", [&s] { s.ToggleResponsiveTaps(); })->setCheckable(true);
+  options_->addSeparator();
+  Add(options_, "OptionsMenu_Controls", [&s] { s.ShowControls(); });
+  Add(options_, "OptionsMenu_Volumes", [&s] { s.ShowVolumes(); });
+  Add(options_, "OptionsMenu_HighContrast", [&s] { s.ToggleHighContrast(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_ReducedFlashing", [&s] { s.ToggleReducedFlashing(); })->setCheckable(true);
 
   // a click on Help opens the help at once: a menu bar item without a drop-down
   QAction* help = bar->addAction("Help");

@@ -62,6 +62,9 @@ class RecordingPort : public SessionPort {
   void ShowSpeedDialog(int) override {}
   void ShowAdvancedDialog() override {}
   void ShowCustomGame(int) override {}
+  void ShowControlsDialog(int) override {}
+  void ShowVolumesDialog(int) override {}
+  void UseControls(const ControlBindings& bindings) override { controls_ = bindings; }
   void CloseWindow() override { ++closes_; }
   void EndProgram(int code) override { endCode_ = code; }
 
@@ -89,6 +92,7 @@ class RecordingPort : public SessionPort {
   int helpShown_ = 0;
   int closes_ = 0;
   int endCode_ = -1;
+  ControlBindings controls_;
 
  private:
   template <typename T>

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's play comforts: keys and pad buttons through the player's bindings, hold to
+// rewind, the quick save, and the options for volumes, high contrast and reduced flashing.
+#include "app/session/control_routing.h"
+#include "app/session/game_session.h"
+
+namespace quarrion {
+namespace {
+
+bool MovesOrFires(std::optional<PlayAction> action) {
+  return action == PlayAction::Up || action == PlayAction::Down || action == PlayAction::Left ||
+         action == PlayAction::Right || action == PlayAction::Fire;
+}
+
+}  // namespace
+
+bool GameSession::KeyPressed(int qtKey, bool keypad, int virtualKey, bool shift, bool alt, bool autoRepeat) {
+  const std::optional<PlayAction> action = ActionOfKey(config_.controls, NormalKey(qtKey, keypad));
+  if (rewind_.Active() && MovesOrFires(action)) rewind_.GoOn(game_, *this);
+  const RoutedKey routed = RouteKeyDown(config_.controls, qtKey, keypad, virtualKey);
+  if (routed.rewind && !autoRepeat) rewind_.KeyDown(game_, *this);
+  if (!autoRepeat && qtKey == qtkey::F5) QuickSave();
+  if (!autoRepeat && qtKey == qtkey::F9) QuickLoad();
+  if (routed.ownKey != 0) KeyDown(routed.ownKey, shift, alt);
+  if (routed.commandKey != 0) KeyDown(routed.commandKey, shift, alt);
+  return routed.hint;
+}
+
+void GameSession::KeyReleased(int qtKey, bool keypad) {
+  if (ActionOfKey(config_.controls, NormalKey(qtKey, keypad)) == PlayAction::Rewind) rewind_.KeyUp();
+}
+
+bool GameSession::PadCommands(const std::vector<PlayAction>& pressed, bool rewindHeld) {
+  bool hint = false;
+  for (const PlayAction action : pressed) {
+    if (action == PlayAction::Hint) hint = true;
+    if (action == PlayAction::Rewind) rewind_.KeyDown(game_, *this);
+    if (const int key = CommandVirtualKey(action)) KeyDown(key, false, false);
+  }
+  if (padRewindHeld_ && !rewindHeld) rewind_.KeyUp();
+  padRewindHeld_ = rewindHeld;
+  return hint;
+}
+
+void GameSession::GoOnAfterRewind() {
+  // a pad's direction or fire is seen only by polling; a held key goes on as a pressed one does
+  media_.input.Poll();
+  const InputState held = media_.input.States();
+  if (held.up || held.down || held.left || held.right || held.button1 || held.ctrl) rewind_.GoOn(game_, *this);
+}
+
+void GameSession::QuickSave() {
+  if (game_.play.inGame != InGamePlay) return;
+  quickSaves_.Save(game_, *this, rewind_);
+  ApplyMenus();
+}
+
+void GameSession::QuickLoad() {
+  if (game_.play.inGame != InGamePlay) return;
+  quickSaves_.Load(game_, *this, rewind_);
+}
+
+void GameSession::ShowControls() { port_.ShowControlsDialog(config_.language); }
+
+void GameSession::ShowVolumes() { port_.ShowVolumesDialog(config_.language); }
+
+void GameSession::SetControls(const ControlBindings& bindings) {
+  config_.controls = bindings;
+  port_.UseControls(bindings);
+}
+
+void GameSession::SetVolumes(int music, int effects) {
+  config_.musicVolume = uint8_t(ClampedPercent(music));
+  config_.effectsVolume = uint8_t(ClampedPercent(effects));
+  media_.midi.SetVolume(config_.musicVolume);
+  media_.waves.SetVolume(config_.effectsVolume);
+}
+
+void GameSession::ToggleHighContrast() {
+  config_.highContrast = config_.highContrast ? 0 : 1;
+  // the same pack again, recoloured or not; the window keeps its size
+  const bool editing = game_.play.inGame == InGameEditor;
+  std::string* paths[3] = {&config_.graph24Path, &config_.graph32Path, &config_.graph40Path};
+  const Config defaults = DefaultConfig(programFolder_);
+  const std::string* defaultPaths[3] = {&defaults.graph24Path, &defaults.graph32Path, &defaults.graph40Path};
+  const int zoom = editing ? 2 : ZoomInForce();
+  if (!LoadPictures(*paths[zoom], *defaultPaths[zoom])) EndWithoutPictures();
+  ApplyMenus();
+}
+
+void GameSession::ToggleReducedFlashing() {
+  config_.reducedFlashing = config_.reducedFlashing ? 0 : 1;
+  view_.reducedFlashing = config_.reducedFlashing;
+  ApplyMenus();
+}
+
+}  // namespace quarrion
