@@ -212,11 +212,11 @@ void DrawGameFrame(GameState& game, const ViewState& view, Media& media) {
     if (v < kClearedRows) game.keys = KeyFlags{};
     const int py = view.scrollY + v + 1;
     if (py < 0 || py >= kGridHeight) continue;  // a camera out of its range draws no cell twice
-    const int y = t * v + kStatusHeight + game.camera.offsetY;
     for (int u = 0; u < kFrameColumns; ++u) {
       const int px = view.scrollX + u + 1;
       if (px < 0 || px >= kGridWidth) continue;
-      DrawCell(game, media, t, px, py, t * u + game.camera.offsetX, y);
+      const SurfacePoint at = CellOnSurface(game, view, t, px, py);
+      DrawCell(game, media, t, px, py, at.x, at.y);
     }
   }
 

@@ -14,6 +14,17 @@ namespace quarrion {
 int MotionOffsetX(int motion, int subFrame, int tileSize);
 int MotionOffsetY(int motion, int subFrame, int tileSize);
 
+// Where the top-left corner of playfield cell (px, py) is drawn on the surface now: the view's
+// scroll and the camera's slide included. The frame and everything drawn over it use this.
+struct SurfacePoint {
+  int x = 0;
+  int y = 0;
+};
+inline SurfacePoint CellOnSurface(const GameState& game, const ViewState& view, int tileSize, int px, int py) {
+  return {tileSize * (px - view.scrollX - 1) + game.camera.offsetX,
+          tileSize * (py - view.scrollY - 1) + kStatusHeight + game.camera.offsetY};
+}
+
 // Draws playfield cell (px, py) with its top-left corner at (x, y) by its element code.
 void DrawCell(const GameState& game, Media& media, int tileSize, int px, int py, int x, int y);
 

@@ -1,5 +1,7 @@
 #include "app/assists/game_hint.h"
 
+#include "view/game_frame.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
@@ -32,21 +34,14 @@ class HintLayer : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     if (hint_.Path().size() < 2 && hint_.Message().isEmpty()) return;
-    // the screen maps its points to the surface; its inverse is found from two points
-    const QPoint a = screen_->ToSurface(QPoint(0, 0));
-    const QPoint b = screen_->ToSurface(QPoint(1000, 1000));
-    if (b.x() == a.x() || b.y() == a.y()) return;
-    const double sx = 1000.0 / (b.x() - a.x());
-    const double sy = 1000.0 / (b.y() - a.y());
     const int t = GeometryOf(view_.zoom).tileSize;
+    const double scale = screen_->Scale() * t;  // a cell on the widget
     auto centre = [&](const HintCell& c) {
-      const double px = t * (c.x - view_.scrollX) + game_.camera.offsetX + t / 2.0;
-      const double py = t * (c.y - view_.scrollY) + kStatusHeight + game_.camera.offsetY + t / 2.0;
-      return QPointF((px - a.x()) * sx, (py - a.y()) * sy);
+      const SurfacePoint at = CellOnSurface(game_, view_, t, c.x + 1, c.y + 1);
+      return screen_->FromSurface(QPointF(at.x + t / 2.0, at.y + t / 2.0));
     };
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = t * sx;
     painter.setPen(QPen(kArrowColour, std::max(2.0, scale / 8), Qt::SolidLine, Qt::RoundCap));
     const std::vector<HintCell>& path = hint_.Path();
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -62,12 +57,12 @@ class HintLayer : public QWidget {
     }
     if (!hint_.Message().isEmpty()) {
       // over the status strip, where the game's own messages stand
-      const QRectF strip(QPointF((0 - a.x()) * sx, (0 - a.y()) * sy),
-                         QPointF((screen_->width() - a.x()) * sx, (kStatusHeight - a.y()) * sy));
+      const QRectF strip(screen_->FromSurface(QPointF(0, 0)),
+                         screen_->FromSurface(QPointF(GeometryOf(view_.zoom).width, kStatusHeight)));
       painter.fillRect(strip, Qt::black);
       QFont font = painter.font();
       font.setBold(true);
-      font.setPixelSize(std::max(10, int(kStatusHeight * sy * 0.6)));
+      font.setPixelSize(std::max(10, int(kStatusHeight * screen_->Scale() * 0.6)));
       painter.setFont(font);
       painter.setPen(Qt::white);
       painter.drawText(strip, Qt::AlignCenter, hint_.Message());

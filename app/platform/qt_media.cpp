@@ -110,6 +110,17 @@ QPoint ScreenWidget::ToSurface(const QPoint& p) const {
                 (p.y() - target.y()) * surface_->Height() / target.height());
 }
 
+QPointF ScreenWidget::FromSurface(const QPointF& p) const {
+  const QRect target = TargetRect();
+  return QPointF(target.x() + p.x() * Scale(), target.y() + p.y() * Scale());
+}
+
+double ScreenWidget::Scale() const {
+  const QRect target = TargetRect();
+  if (surface_ == nullptr || surface_->Width() <= 0 || target.width() <= 0) return 1.0;
+  return double(target.width()) / surface_->Width();  // a whole scale, the same both ways
+}
+
 void ScreenWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (surface_ == nullptr || surface_->Width() == 0) {

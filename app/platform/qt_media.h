@@ -52,8 +52,11 @@ class ScreenWidget : public QWidget {
   QRect TargetRect() const;
   // A new frame was flipped: the rows that changed are painted at once.
   void ShowFrame();
-  // Maps a point of the widget to surface coordinates.
+  // Maps a point of the widget to surface coordinates, and back.
   QPoint ToSurface(const QPoint& widgetPoint) const;
+  QPointF FromSurface(const QPointF& surfacePoint) const;
+  // How many widget pixels a surface pixel covers.
+  double Scale() const;
 
  signals:
   void MousePressed(int button, int x, int y);

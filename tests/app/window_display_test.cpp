@@ -100,6 +100,15 @@ TEST_F(WindowDisplayTest, AGrownWindowDrawsAtAWholeScaleCentredAndTheZoomResetsI
   EXPECT_LE(std::abs(target.left() - (area.width() - target.right() - 1)), 1) << "centred across";
   EXPECT_LE(std::abs(target.top() - (area.height() - target.bottom() - 1)), 1) << "centred down";
   ExpectSurfaceOnBlack(Shown(), target);
+  // what is drawn over the surface (the hint's arrows) finds its place by the same mapping
+  auto* screen = form_->findChild<ScreenWidget*>("DXDraw");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_DOUBLE_EQ(screen->Scale(), 2.0);
+  for (const QPoint surfacePoint : {QPoint(0, 0), QPoint(100, 37), QPoint(639, 407)}) {
+    const QPointF onWidget = screen->FromSurface(QPointF(surfacePoint));
+    EXPECT_EQ(onWidget, QPointF(target.left() + 2 * surfacePoint.x(), target.top() + 2 * surfacePoint.y()));
+    EXPECT_EQ(screen->ToSurface(onWidget.toPoint()), surfacePoint);
+  }
   // a pixel of the surface becomes a 2 × 2 block: nearest neighbour, crisp
   const QImage shown = Shown();
   for (int y = target.top(); y < target.bottom(); y += 37)
