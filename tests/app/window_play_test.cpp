@@ -127,6 +127,46 @@ TEST_F(WindowPlayTest, APadPluggedInDuringPlaySteersThePlayer) {
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+// Backspace and a pad's left shoulder each take play back while held; a direction goes on.
+TEST_F(WindowPlayTest, TheRewindKeyAndThePadsShoulderTakePlayBackWhileHeld) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  StartPlaying();
+  const Cell start = PlayerCell();
+  const auto [key, target] = OpenDirection();
+  ASSERT_NE(key, 0);
+  Key(QEvent::KeyPress, key);
+  form_->FrameTick();  // the scan's tick
+  Key(QEvent::KeyRelease, key);
+  Ticks(16);
+  ASSERT_EQ(PlayerCell().x, target.x);
+  ASSERT_EQ(PlayerCell().y, target.y);
+
+  Key(QEvent::KeyPress, Qt::Key_Backspace);
+  Ticks(4 * kRewindTicksPerPass);  // the step's pass and the two after it, each shown back to its start
+  Key(QEvent::KeyRelease, Qt::Key_Backspace);
+  EXPECT_EQ(form_->Session().RewindState().State(), Rewind::Mode::Paused);
+  EXPECT_EQ(PlayerCell().x, start.x) << "back where the walk began";
+  EXPECT_EQ(PlayerCell().y, start.y);
+  Tap(key);  // goes on from there
+  EXPECT_FALSE(form_->Session().RewindState().Active());
+  Ticks(24);
+
+  VirtualPad pad = VirtualPad::Controller();
+  ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
+  pad.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+  SDL_Delay(2);  // the pads are read at most once a millisecond
+  form_->FrameTick();
+  EXPECT_EQ(form_->Session().RewindState().State(), Rewind::Mode::Rewinding);
+  Ticks(8);
+  pad.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+  SDL_Delay(2);
+  form_->FrameTick();
+  EXPECT_EQ(form_->Session().RewindState().State(), Rewind::Mode::Paused) << "let go: paused there";
+  EXPECT_EQ(form_->Game().play.assistUsed, 1);
+  pad.Unplug();
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 TEST_F(WindowPlayTest, OnlyTheKeypadsDigitsSteer) {
   StartPlaying();
   const Cell start = PlayerCell();
