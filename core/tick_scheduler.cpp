@@ -19,6 +19,7 @@ void TickScheduler::StartClock(int64_t nowMs) {
 void TickScheduler::Frame(int64_t nowMs, GameState& game, ShellHooks& shell) {
   // a clock tick due at the same millisecond as the frame comes first
   while (clockRunning_ && nextClockMs_ <= nowMs) {
+    shell.ClockTickDue();
     GameClock(game, shell);
     ++clockTicks_;
     // the tick may have stopped the clock (a step that left the game); a stall is not made up for

@@ -6,6 +6,7 @@
 
 #include "app/media/pack.h"
 #include "app/session/editor_workflow.h"
+#include "app/session/session_records.h"
 #include "app/session/startup_cave_set.h"
 #include "app/session/startup_state.h"
 #include "app/settings/user_data.h"
@@ -37,6 +38,7 @@ GameSession::GameSession(Media& media, SessionPort& port, std::string programFol
 }
 
 GameSession::~GameSession() {
+  LeaveRecords();
   media_.midi.SetNotify({});
   media_.frameTimer.SetEnabled(false);
 }
@@ -56,6 +58,7 @@ bool GameSession::Creation() {
   if (!LoadImageListOrDefault(config_.fontsPath, defaults.fontsPath, media_.fonts)) return false;
   if (!LoadSoundListOrDefault(config_.soundsPath, defaults.soundsPath, media_.waves)) return false;
 
+  replayArguments_ = TakeReplayArguments();
   const StartupCaveSet start =
       OpenStartupCaveSet(game_, arguments_, config_.lastCaveSetPath, programFolder_, config_.language);
   refusedSets_ = start.refusals;
@@ -66,6 +69,7 @@ bool GameSession::Creation() {
   if (!media_.midi.Open()) Shell().musicAvailable = 0;
 
   DrawTileVariants(game_);
+  OpenRecords();
 
   view_.zoom = config_.zoom;
   LoadGraphicsForZoom();
@@ -84,6 +88,7 @@ void GameSession::GameTimer() {
   // draws its new view from the next tick on
   const uint8_t mode = game_.play.inGame;
   scheduler_.Frame(now, game_, *this);
+  WatchRecords(false);
   if (mode == InGameEditor) {
     DrawEditorView(game_, *editor_, media_);
     ShowEditorStatus();
@@ -164,6 +169,7 @@ void GameSession::DrawGameFrame() {
 void GameSession::PollInput() {
   quarrion::PollInput(game_, media_.input);
   media_.input.ScanRead();  // the scan has seen the taps kept for it
+  RecordPoll();
 }
 
 void GameSession::PlayLoopedSound(int item) {
@@ -179,9 +185,11 @@ void GameSession::SetCaption(const std::string& caption) {
 }
 
 void GameSession::KeyDown(int key, bool shift, bool alt) {
+  if (RecordsKey(key)) return;
   KeyContext context{game_, *this, *this, editor_->paletteIndex};
   const uint8_t wasRecording = game_.play.demoRecording;
   FormKeyDown(context, key, shift, alt);
+  WatchRecords(true);
   // a recording started in the editor changes the set outside the undo steps
   if (game_.play.editorActive && game_.play.demoRecording && !wasRecording) NoteSetSavedOrChanged(*editor_);
 }
