@@ -119,4 +119,18 @@ void SessionRecords::SetPlayerName(const std::string& name) {
   writer_->With([&name](RecordStore& store) { return store.SetPlayerName(name); });
 }
 
+std::optional<int64_t> BestRunOf(RecordWriter& writer, uint64_t setId, int cave, int level) {
+  constexpr int kRunsLooked = 10000;
+  const std::vector<RunRecord> runs =
+      writer.With([&](RecordStore& store) { return store.RunsOfLevel(setId, cave, level, kRunsLooked); });
+  const RunRecord* best = nullptr;
+  for (const RunRecord& run : runs) {  // newest first: a tie keeps the later one looked at, the earlier run
+    if (run.outcome != RunOutcome::Exit) continue;
+    if (best == nullptr || run.score > best->score || (run.score == best->score && run.clockUsed <= best->clockUsed))
+      best = &run;
+  }
+  if (best == nullptr) return std::nullopt;
+  return best->id;
+}
+
 }  // namespace quarrion

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/records/run_recorder.h"
@@ -70,5 +71,9 @@ class SessionRecords {
   uint64_t gameSet_ = 0;
   std::string playerName_;
 };
+
+// The best exit among the stored runs of a level (highest score, then least clock, then the
+// earliest): the run the browser's Watch plays; nothing when no run reached the exit.
+std::optional<int64_t> BestRunOf(RecordWriter& writer, uint64_t setId, int cave, int level);
 
 }  // namespace quarrion
