@@ -50,14 +50,12 @@ CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, cons
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
   list_->setObjectName("CaveList");
-  list_->setViewMode(QListView::IconMode);
+  // one level a row, its picture beside its texts: up and down (or the pad) move through the set
+  list_->setViewMode(QListView::ListMode);
   list_->setIconSize(QSize(160, 88));
-  list_->setGridSize(QSize(300, 150));
-  list_->setResizeMode(QListView::Adjust);
-  list_->setMovement(QListView::Static);
-  list_->setWordWrap(true);
+  list_->setSpacing(3);
   list_->setUniformItemSizes(true);
-  list_->setMinimumSize(640, 460);
+  list_->setMinimumSize(560, 470);
   for (int cave = 0; cave < kCaveCount; ++cave) {
     for (int level = 0; level < kLevelCount; ++level) {
       if (!IsCavePlayable(caves, cave, level)) continue;
@@ -67,7 +65,7 @@ CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, cons
       const LevelBests* levelBests = BestsOf(bests, cave, level);
       auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)),
                                        EntryText(caves, cave, level, levelBests, language), list_);
-      item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+      item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       levels_.push_back({cave, level});
       hasExit_.push_back(levelBests != nullptr && levelBests->exits > 0);
     }
@@ -121,13 +119,12 @@ void CaveBrowserDialog::Choose(bool watch) {
 void CaveBrowserDialog::PollPad() {
   pad_->Poll();
   const InputState now = pad_->States();
-  // a level is five entries at most: left and right step, up and down go a row of the grid
-  const int columns = std::max(1, list_->viewport()->width() / std::max(1, list_->gridSize().width()));
+  // up and down step a level, left and right a cave (the five levels of one)
   const int row = list_->currentRow();
-  if (now.left && !lastPad_.left) Select(row - 1);
-  if (now.right && !lastPad_.right) Select(row + 1);
-  if (now.up && !lastPad_.up) Select(row - columns);
-  if (now.down && !lastPad_.down) Select(row + columns);
+  if (now.up && !lastPad_.up) Select(row - 1);
+  if (now.down && !lastPad_.down) Select(row + 1);
+  if (now.left && !lastPad_.left) Select(std::max(0, row - kLevelCount));
+  if (now.right && !lastPad_.right) Select(std::min(LevelCount() - 1, row + kLevelCount));
   const bool fire = now.button1 || now.ctrl;
   const bool wasFire = lastPad_.button1 || lastPad_.ctrl;
   lastPad_ = now;
