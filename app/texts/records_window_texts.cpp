@@ -9,7 +9,7 @@ namespace {
 
 using Texts = std::array<std::string_view, 3>;  // English, German, Polish
 
-constexpr std::array<Texts, 30> kTexts = {{
+constexpr std::array<Texts, std::size_t(RecordsText::ReplayExportFailed) + 1> kTexts = {{
     {{"Hall of fame (F)", "Ruhmeshalle (F)", "Galeria sław (F)"}},
     {{"Cave browser… (B)", "Höhlenübersicht… (B)", "Przegląd jaskiń… (B)"}},
     {{"Open replay…", "Wiederholung öffnen…", "Otwórz powtórkę…"}},
@@ -29,7 +29,6 @@ constexpr std::array<Texts, 30> kTexts = {{
     {{"Your best: %1 points, clock %2, %3 moves", "Deine Besten: %1 Punkte, Uhr %2, %3 Züge",
       "Twoje najlepsze: %1 punktów, zegar %2, %3 ruchów"}},
     {{"Not reached the exit yet", "Ausgang noch nicht erreicht", "Wyjście jeszcze nie osiągnięte"}},
-    {{"Proven solvable, par %1", "Nachweislich lösbar, Par %1", "Dowiedziono, że rozwiązywalny, par %1"}},
     {{"Play", "Spielen", "Graj"}},
     {{"Watch best run", "Besten Lauf ansehen", "Obejrzyj najlepsze przejście"}},
     {{"Replay: cave %1, level %2", "Wiederholung: Höhle %1, Stufe %2", "Powtórka: jaskinia %1, poziom %2"}},
@@ -43,7 +42,6 @@ constexpr std::array<Texts, 30> kTexts = {{
     {{"Ended: %1, %2 points", "Beendet: %1, %2 Punkte", "Koniec: %1, %2 punktów"}},
     {{"The replay could not be written to %1 (%2).", "Die Wiederholung konnte nicht nach %1 geschrieben werden (%2).",
       "Nie udało się zapisać powtórki do %1 (%2)."}},
-    {{"Ghost of your best run", "Geist deines besten Laufs", "Duch twojego najlepszego przejścia"}},
 }};
 
 }  // namespace

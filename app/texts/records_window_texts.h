@@ -23,7 +23,6 @@ enum class RecordsText {
   BrowserNeeded,   // "%1 diamonds in %2 s"
   BrowserBests,    // "Your best: %1 points, clock %2, %3 moves"
   BrowserNoExit,   // the level has no run that reached the exit
-  BrowserProven,   // "proven solvable, par %1"
   BrowserPlay,
   BrowserWatch,    // watch the best run of the level
   ReplayCaption,   // "Replay: cave %1, level %2"
@@ -36,7 +35,6 @@ enum class RecordsText {
   ReplayFiles,     // the file chooser's filter
   ReplayEnded,     // "Ended: %1, %2 points" 
   ReplayExportFailed,
-  GhostOption,     // the Options menu item
 };
 
 std::string_view RecordsTextOf(RecordsText text, int language);
