@@ -33,6 +33,8 @@ class ShellHooks {
 
   // play controls, sampled at every row of a pass (filled by the view)
   virtual void PollInput() {}  // samples the play controls into the key flags
+  // the cave clock is about to tick (the records note where its ticks fall); changes nothing
+  virtual void ClockTickDue() {}
 
   // presentation of a game tick (filled by the view): small caves keep the view at cell (0, 0)
   virtual void UpdateCamera() {}

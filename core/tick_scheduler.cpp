@@ -25,6 +25,7 @@ void TickScheduler::Frame(int64_t nowMs, GameState& game, ShellHooks& shell) {
 
 void TickScheduler::Clock(int64_t nowMs, GameState& game, ShellHooks& shell) {
   while (clockRunning_ && nextClockMs_ <= nowMs) {
+    shell.ClockTickDue();
     GameClock(game, shell);
     ++clockTicks_;
     // the tick may have stopped the clock (a step that left the game); a stall is not made up for

@@ -13,6 +13,7 @@ constexpr int kColour0 = 0;
 constexpr int kColour1 = 1;
 constexpr int kColour2 = 2;
 constexpr int kIconY = 2;
+constexpr int kStripWidth = 480;  // the layout the strip's places are given in
 
 // Keeps the draw calls short: every text of the strip is at y = 0 from the status origin.
 struct Strip {
@@ -144,6 +145,9 @@ void DrawStatusStrip(const GameState& game, const ViewState& view, Media& media)
   if (p.extraLifeFlash > 0) {
     strip.Panel();
     strip.Text(160, "BONUS LIFE", kColour0);
+  } else if (view.stripNoticeFrames > 0 && !view.stripNotice.empty()) {
+    strip.Panel();
+    strip.Text((kStripWidth - FontTextWidth(media.fonts, view.stripNotice)) / 2, view.stripNotice, kColour0);
   }
 }
 

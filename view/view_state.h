@@ -1,6 +1,7 @@
 // The view's own state and the display geometry that follows from the zoom setting.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace quarrion {
 
@@ -13,6 +14,10 @@ struct ViewState {
   uint8_t titleScroll = 0;  // offset of the creeping intro wall, 0..TileSize-1
   // 1: the exit's opening is shown by a soft border round the cave instead of a white screen
   uint8_t reducedFlashing = 0;
+  // a notice the strip shows in place of its fields while the count lasts (frames), as the
+  // records' new best; static text in the game font's capitals
+  std::string_view stripNotice;
+  int stripNoticeFrames = 0;
 };
 
 struct ZoomGeometry {

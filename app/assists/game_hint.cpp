@@ -108,6 +108,7 @@ void GameHint::Ask() {
   from_ = std::make_unique<GameState>(game_);  // taken in play, before the pause
   PauseKey(game_, shell_);
   game_.play.hintUsed = 1;
+  if (given_) given_();
   // a route of another level is of no use here
   if (!known_.Empty() && (known_.from->play.caveNo != s.caveNo || known_.from->play.levelNo != s.levelNo))
     known_ = KnownRoute{};

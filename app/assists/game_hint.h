@@ -45,6 +45,8 @@ class GameHint : public QObject {
   // A route for the level in play (the stored solution, the check's route): later hints join it.
   // Every route the search finds for a hint becomes the known route too.
   void SetKnownRoute(KnownRoute route) { known_ = std::move(route); }
+  // Called each time a hint is asked in play (the records mark the run helped).
+  void OnGiven(std::function<void()> given) { given_ = std::move(given); }
   // A key went down: the arrows go as soon as the player acts (F1 itself excepted).
   void KeyPressed(int qtKey);
   bool Searching() const { return searching_; }
@@ -74,6 +76,7 @@ class GameHint : public QObject {
   std::vector<HintCell> path_;
   QString message_;
   bool searching_ = false;
+  std::function<void()> given_;
 };
 
 }  // namespace quarrion

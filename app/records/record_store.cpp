@@ -232,7 +232,9 @@ bool RecordStore::SetPlayerName(const std::string& name) {
   sql::WriteTransaction transaction(db_);
   sql::Statement upsert(db_.Handle(), "INSERT OR REPLACE INTO settings (key, value) VALUES ('player_name', ?1)");
   upsert.Bind(1, name);
-  return transaction.Began() && upsert.Run() && transaction.Commit();
+  sql::Statement unnamed(db_.Handle(), "UPDATE games SET name = ?1 WHERE name = ''");
+  unnamed.Bind(1, name);
+  return transaction.Began() && upsert.Run() && unnamed.Run() && transaction.Commit();
 }
 
 }  // namespace quarrion

@@ -54,6 +54,7 @@ class RecordStore {
 
   // The name the hall of fame remembers; empty until one is set.
   std::string PlayerName();
+  // Sets the name and gives it to the games kept before any name was (their name is empty).
   bool SetPlayerName(const std::string& name);
 
   sql::Connection& Connection() { return db_; }

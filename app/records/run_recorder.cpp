@@ -54,15 +54,15 @@ void RunRecorder::RewoundTo(long passesDone) {
   while (!run_.clockTicks.empty() && run_.clockTicks.back() >= end) run_.clockTicks.pop_back();
 }
 
-RunRecord RunRecorder::Finish(const GameState& game, RunOutcome outcome) {
+RunRecord RunRecorder::Finish(const PlayState& play, RunOutcome outcome) {
   active_ = false;
   run_.outcome = outcome;
-  run_.score = game.play.score - startScore_;
-  run_.diamonds = game.play.diamondsCollected;
+  run_.score = play.score - startScore_;
+  run_.diamonds = play.diamondsCollected;
   run_.clockUsed = int(run_.clockTicks.size());
   run_.passes = int(run_.moves.size());
   // a hint asked in an earlier cave of the game leaves the flag set: only a new one marks this run
-  if (!hintAtStart_ && game.play.hintUsed) run_.hint = true;
+  if (!hintAtStart_ && play.hintUsed) run_.hint = true;
   return run_;
 }
 

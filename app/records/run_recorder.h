@@ -38,12 +38,17 @@ class RunRecorder {
   // Just before each GameClock call.
   void OnClockTick(const GameState& game);
   void MarkHint() { run_.hint = true; }
+  // A rewind or a quick load helped this run.
+  void MarkRewind() { run_.rewind = true; }
   // The game went back to the state after passesDone passes: the later moves and ticks are gone.
   void RewoundTo(long passesDone);
 
   // Ends the run with an outcome (RunOutcomeNow's, or Abandoned when play is left before its end)
   // and gives its record; the recorder is idle afterwards.
-  RunRecord Finish(const GameState& game, RunOutcome outcome);
+  RunRecord Finish(const GameState& game, RunOutcome outcome) { return Finish(game.play, outcome); }
+  // The same from the play state alone: a run left by a key that has already started another cave
+  // ends with the state as it was at its last poll.
+  RunRecord Finish(const PlayState& play, RunOutcome outcome);
 
   long PassesDone() const { return polls_ / kPollsPerPass; }
   const RunRecord& Current() const { return run_; }

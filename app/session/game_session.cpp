@@ -6,6 +6,7 @@
 
 #include "app/media/pack.h"
 #include "app/session/editor_workflow.h"
+#include "app/session/session_records.h"
 #include "app/session/startup_cave_set.h"
 #include "app/session/startup_state.h"
 #include "app/settings/user_data.h"
@@ -38,6 +39,7 @@ GameSession::GameSession(Media& media, SessionPort& port, std::string programFol
 }
 
 GameSession::~GameSession() {
+  LeaveRecords();
   media_.midi.SetNotify({});
   media_.frameTimer.SetEnabled(false);
 }
@@ -61,6 +63,7 @@ bool GameSession::Creation() {
   media_.waves.SetVolume(config_.effectsVolume);
   media_.midi.SetVolume(config_.musicVolume);
 
+  replayArguments_ = TakeReplayArguments();
   const StartupCaveSet start =
       OpenStartupCaveSet(game_, arguments_, config_.lastCaveSetPath, programFolder_, config_.language);
   refusedSets_ = start.refusals;
@@ -71,6 +74,7 @@ bool GameSession::Creation() {
   if (!media_.midi.Open()) Shell().musicAvailable = 0;
 
   DrawTileVariants(game_);
+  OpenRecords();
 
   view_.zoom = config_.zoom;
   LoadGraphicsForZoom();
@@ -91,6 +95,7 @@ void GameSession::GameTimer() {
   scheduler_.Clock(now, game_, *this);
   if (rewind_.State() == Rewind::Mode::Paused) GoOnAfterRewind();
   rewind_.FrameTick(game_, *this);  // the frame tick, keeping every pass for the rewind
+  WatchRecords(false);
   if (mode == InGameEditor) {
     DrawEditorView(game_, *editor_, media_);
     ShowEditorStatus();
@@ -178,6 +183,7 @@ void GameSession::DrawGameFrame() {
 void GameSession::PollInput() {
   quarrion::PollInput(game_, media_.input);
   media_.input.ScanRead();  // the scan has seen the taps kept for it
+  RecordPoll();
 }
 
 void GameSession::PlayLoopedSound(int item) {
@@ -193,9 +199,11 @@ void GameSession::SetCaption(const std::string& caption) {
 }
 
 void GameSession::KeyDown(int key, bool shift, bool alt) {
+  if (RecordsKey(key)) return;
   KeyContext context{game_, *this, *this, editor_->paletteIndex};
   const uint8_t wasRecording = game_.play.demoRecording;
   FormKeyDown(context, key, shift, alt);
+  WatchRecords(true);
   // a recording started in the editor changes the set outside the undo steps
   if (game_.play.editorActive && game_.play.demoRecording && !wasRecording) NoteSetSavedOrChanged(*editor_);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@
 #include "view/view_state.h"
 
 namespace quarrion {
+
+class SessionRecords;
+class RecordsPort;
+struct HallOfFameView;
+struct LevelBests;
+struct Replay;
+// A command-line argument that names a replay file (FILE.qrp) rather than a cave set.
+bool IsReplayArgument(const std::string& argument);
 
 // Milliseconds of a monotonic clock; the window's is the system's, a test's its own.
 using SessionClock = std::function<int64_t()>;
@@ -149,7 +158,22 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   // Every setting as it is in force now into Quarrion.ini.
   void WriteSettings();
 
+  // records (game_session_records.cpp): the hall of fame, the cave browser, replays
+  void SetRecordsPort(RecordsPort* port);
+  SessionRecords* Records() { return records_.get(); }
+  void HintGiven();
+  void ShowHallOfFame();
+  void ShowCaveBrowser();
+  void SetPlayerName(const std::string& name);
+  // Starts a new game (or the saved one) on a cave and level; false when it cannot be played.
+  bool StartLevel(int cave, int level);
+  std::vector<LevelBests> BestsOfSet();
+  // Reads a replay file and hands it to the viewer; a bad file or another set's replay is said.
+  std::optional<Replay> OpenReplay(const std::string& path);
+  std::optional<Replay> ReplayOfStoredRun(int64_t runId);
+
   // ShellHooks
+  void ClockTickDue() override;
   void UpdateCamera() override;
   void DrawGameFrame() override;
   void PlayLoopedSound(int item) override;
@@ -203,7 +227,20 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   // A direction or fire while a rewind stands: play goes on from the pass shown.
   void GoOnAfterRewind();
 
+  void OpenRecords();
+  void WatchRecords(bool afterKey);
+  void RecordPoll();
+  void LeaveRecords();
+  bool RecordsKey(int key);
+  void RecordsNotice(const std::string& text);
+  HallOfFameView HallOfFame(uint64_t setId, int place);
+  std::vector<std::string> TakeReplayArguments();
+
   SessionPort& port_;
+  std::unique_ptr<SessionRecords> records_;
+  RecordsPort* recordsPort_ = nullptr;
+  std::string recordsNotice_;  // the store's notice, shown once a records port is there
+  std::vector<std::string> replayArguments_;  // replay files named on the command line
   std::string programFolder_;
   std::vector<std::string> arguments_;
   SessionClock now_;

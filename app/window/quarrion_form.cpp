@@ -12,6 +12,7 @@
 #include "app/window/editor_panel.h"
 #include "app/assists/game_hint.h"
 #include "app/platform/qt_text.h"
+#include "app/window/records_window.h"
 #include "app/window/script_runner.h"
 #include "app/assists/solve_check.h"
 #include "app/window/startup_notes.h"
@@ -56,6 +57,8 @@ TQuarrionForm::TQuarrionForm(std::string programFolder, std::vector<std::string>
   gameHint_ = new GameHint(screen_, session.Game(), session.View(), session, [&session] { return session.Settings().language; });
   gameHint_->AddMenuItem(menus_->GameMenu(), menus_->Action("GameMenu_CavesEditor"));
   menus_->Adopt("GameMenu_Hint", gameHint_->MenuAction());
+  gameHint_->OnGiven([&session] { session.HintGiven(); });
+  records_ = new RecordsWindow(*this, session, menus_->GameMenu(), menus_->Action("GameMenu_CavesEditor"), media_.input);
 
   EditorPanelControls::Callbacks callbacks;
   callbacks.edited = [&session](int field, const std::string& text) { return session.PanelTyped(field, text); };

@@ -28,6 +28,7 @@ class EditorKeyFilter;
 class TCustomGameForm;
 class SolveCheck;
 class GameHint;
+class RecordsWindow;
 class WindowMenus;
 
 // The Qt and SDL implementations of the media, made before the session that uses them.
@@ -67,6 +68,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   EditorPanelControls& Panel() { return *panel_; }
   SolveCheck& SolvabilityCheck() { return *solveCheck_; }
   GameHint& Hint() { return *gameHint_; }
+  RecordsWindow& Records() { return *records_; }
   // One firing of the frame timer, for tests that step the game frame by frame.
   void FrameTick() { FrameTimerFired(); }
   bool FrameTimerEnabled() const { return media_.frameTimer.Enabled(); }
@@ -132,6 +134,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   EditorKeyFilter* keyFilter_ = nullptr;
   SolveCheck* solveCheck_ = nullptr;  // a child of the window
   GameHint* gameHint_ = nullptr;      // a child of the screen
+  RecordsWindow* records_ = nullptr;  // a child of the window
   std::unique_ptr<WindowDialogs> dialogs_;
   QTimer midiService_;
 };

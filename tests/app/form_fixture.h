@@ -30,6 +30,7 @@ class FormTest : public ::testing::Test {
     fs::create_directory_symlink(bin / "data", folder_ / "data");
     if (fs::exists(bin / "Levels")) fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("XDG_DATA_HOME", (folder_ / "home").c_str(), 1);  // the record store of the test's own
     form_ = std::make_unique<TQuarrionForm>(folder_.string(), std::vector<std::string>{});
     ASSERT_TRUE(form_->Creation());
     form_->CreateDialogs();

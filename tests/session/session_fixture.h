@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -115,6 +116,8 @@ class SessionTest : public ::testing::Test {
     ASSERT_TRUE(fs::exists(bin / "Levels/Quarrion.qcv")) << "the default caves are built before the tests";
     fs::create_directory_symlink(bin / "data", folder_ / "data");
     fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
+    // the record store lives in the player's data folder: one of the test's own
+    setenv("XDG_DATA_HOME", (folder_ / "home").c_str(), 1);
     Make();
   }
   void TearDown() override {
