@@ -95,6 +95,7 @@ void GameSession::GameTimer() {
   scheduler_.Clock(now, game_, *this);
   if (rewind_.State() == Rewind::Mode::Paused) GoOnAfterRewind();
   rewind_.FrameTick(game_, *this);  // the frame tick, keeping every pass for the rewind
+  FollowRewind();
   WatchRecords(false);
   if (mode == InGameEditor) {
     DrawEditorView(game_, *editor_, media_);

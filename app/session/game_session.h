@@ -226,6 +226,10 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   bool LoadPictures(std::string& path, const std::string& defaultPath);
   // A direction or fire while a rewind stands: play goes on from the pass shown.
   void GoOnAfterRewind();
+  // After a frame: a run that went on from an earlier pass keeps only the moves up to it, and
+  // the strip says the first time in a game that it is assisted.
+  void FollowRewind();
+  void StripNotice(std::string_view text);
 
   void OpenRecords();
   void WatchRecords(bool afterKey);
@@ -256,6 +260,8 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   Rewind rewind_;
   QuickSaves quickSaves_;
   bool padRewindHeld_ = false;
+  bool rewindWasActive_ = false;
+  bool assistNoted_ = false;  // the strip has said that this game is assisted
 };
 
 }  // namespace quarrion

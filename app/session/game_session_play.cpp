@@ -3,9 +3,13 @@
 // rewind, the quick save, and the options for volumes, high contrast and reduced flashing.
 #include "app/session/control_routing.h"
 #include "app/session/game_session.h"
+#include "app/session/session_records.h"
+#include "app/texts/rewind_texts.h"
 
 namespace quarrion {
 namespace {
+
+constexpr int kNoticeFrames = 150;  // about two seconds at the default speed
 
 bool MovesOrFires(std::optional<PlayAction> action) {
   return action == PlayAction::Up || action == PlayAction::Down || action == PlayAction::Left ||
@@ -49,15 +53,39 @@ void GameSession::GoOnAfterRewind() {
   if (held.up || held.down || held.left || held.right || held.button1 || held.ctrl) rewind_.GoOn(game_, *this);
 }
 
+void GameSession::FollowRewind() {
+  const bool active = rewind_.Active();
+  if (rewindWasActive_ && !active && records_) {
+    const RewindHistory& history = rewind_.History();
+    records_->RewoundTo(history.Cursor() + history.Forgotten());
+  }
+  rewindWasActive_ = active;
+  if (!game_.play.assistUsed) assistNoted_ = false;
+  if (game_.play.assistUsed && !assistNoted_) {
+    assistNoted_ = true;
+    StripNotice(RewindTextOf(RewindText::Assisted, config_.language));
+  }
+}
+
+void GameSession::StripNotice(std::string_view text) {
+  view_.stripNotice = text;
+  view_.stripNoticeFrames = kNoticeFrames;
+}
+
 void GameSession::QuickSave() {
   if (game_.play.inGame != InGamePlay) return;
-  quickSaves_.Save(game_, *this, rewind_);
+  if (quickSaves_.Save(game_, *this, rewind_)) StripNotice(RewindTextOf(RewindText::QuickSaved, config_.language));
   ApplyMenus();
 }
 
 void GameSession::QuickLoad() {
   if (game_.play.inGame != InGamePlay) return;
-  quickSaves_.Load(game_, *this, rewind_);
+  if (!quickSaves_.Load(game_, *this, rewind_)) {
+    StripNotice(RewindTextOf(RewindText::NoQuickSave, config_.language));
+    return;
+  }
+  rewindWasActive_ = true;  // the run keeps the moves up to the pass put back
+  FollowRewind();
 }
 
 void GameSession::ShowControls() { port_.ShowControlsDialog(config_.language); }

@@ -41,6 +41,8 @@ class SessionRecords {
   void Leave(const GameState& game);
   // A hint was given in the run in play (one asked in an earlier cave leaves no mark of its own).
   void HintGiven();
+  // Play went on from an earlier pass (a rewind, a quick load): the run keeps its moves up to it.
+  void RewoundTo(long passesDone) { recorder_.RewoundTo(passesDone); }
   RecordEvents TakeEvents();
 
   RecordWriter& Writer() { return *writer_; }

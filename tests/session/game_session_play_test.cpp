@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "app/session/session_records.h"
 #include "core/game_phases.h"
 #include "tests/session/session_fixture.h"
 
@@ -53,6 +54,12 @@ TEST_F(SessionPlayTest, HoldingTheRewindKeyTakesPlayBackAndADirectionGoesOnFromT
   Press(qtkey::Right);
   EXPECT_FALSE(session_->RewindState().Active());
   EXPECT_EQ(Game().play.assistUsed, 1) << "the game is marked assisted";
+  Run(14);
+  ASSERT_NE(session_->Records(), nullptr);
+  const RewindHistory& history = session_->RewindState().History();
+  EXPECT_EQ(session_->Records()->Recorder().PassesDone(), history.Cursor() + history.Forgotten())
+      << "the run keeps the moves up to the pass it went on from, and no more";
+  EXPECT_FALSE(session_->View().stripNotice.empty()) << "the strip says the game is assisted";
 }
 
 TEST_F(SessionPlayTest, QuickSaveAndLoadPutTheCaveBackAndTheMenuFollows) {
