@@ -1,5 +1,8 @@
 #include "view/game_frame.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/elements.h"
 #include "view/anim_tables.h"
 #include "view/poll_input.h"
@@ -177,6 +180,22 @@ void DrawCell(const GameState& game, Media& media, int tileSize, int px, int py,
 namespace {
 
 // A border of an eighth of a cell inside the cave's part of the surface.
+// The ghost of a stored run: four pale corner brackets round its cell, light enough to leave the
+// cave readable and unlike anything the cave itself draws.
+void DrawGhost(Surface& surface, SurfacePoint at, int t) {
+  constexpr uint16_t kGhostColour = ToRgb565(0xB8D8F0);
+  const int arm = t / 3;
+  const int w = std::max(1, t / 16);
+  const int right = at.x + t - w;
+  const int bottom = at.y + t - w;
+  for (const auto& [x, y] : {std::pair{at.x, at.y}, std::pair{right, at.y}, std::pair{at.x, bottom}, std::pair{right, bottom}}) {
+    const int armX = x == at.x ? at.x : at.x + t - arm;
+    const int armY = y == at.y ? at.y : at.y + t - arm;
+    surface.FillRect(Rect{armX, y, arm, w}, kGhostColour);
+    surface.FillRect(Rect{x, armY, w, arm}, kGhostColour);
+  }
+}
+
 void DrawSoftSign(Surface& surface, int tileSize) {
   const int w = surface.Width();
   const int h = surface.Height() - kStatusHeight;
@@ -221,6 +240,7 @@ void DrawGameFrame(GameState& game, const ViewState& view, Media& media) {
   }
 
   if (softSign) DrawSoftSign(media.surface, t);
+  if (view.ghostX >= 0) DrawGhost(media.surface, CellOnSurface(game, view, t, view.ghostX, view.ghostY), t);
   DrawStatusStrip(game, view, media);
   media.surface.Flip();
 }

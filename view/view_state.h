@@ -18,6 +18,8 @@ struct ViewState {
   // records' new best; static text in the game font's capitals
   std::string_view stripNotice;
   int stripNoticeFrames = 0;
+  int ghostX = -1;  // the ghost's playfield cell, drawn faintly over the cave; -1 for none
+  int ghostY = -1;
 };
 
 struct ZoomGeometry {

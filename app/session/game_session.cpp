@@ -6,6 +6,7 @@
 
 #include "app/media/pack.h"
 #include "app/session/editor_workflow.h"
+#include "app/session/ghost_run.h"
 #include "app/session/session_records.h"
 #include "app/session/startup_cave_set.h"
 #include "app/session/startup_state.h"
@@ -97,6 +98,7 @@ void GameSession::GameTimer() {
   rewind_.FrameTick(game_, *this);  // the frame tick, keeping every pass for the rewind
   FollowRewind();
   WatchRecords(false);
+  FollowGhost();
   if (mode == InGameEditor) {
     DrawEditorView(game_, *editor_, media_);
     ShowEditorStatus();

@@ -27,6 +27,7 @@
 namespace quarrion {
 
 class SessionRecords;
+class GhostRun;
 class RecordsPort;
 struct HallOfFameView;
 struct LevelBests;
@@ -128,6 +129,7 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void SetVolumes(int music, int effects);
   void ToggleHighContrast();
   void ToggleReducedFlashing();
+  void ToggleGhost();
 
   // the editor: the panel, the mouse on the surface (buttons 1 left, 2 right, 3 middle), popups, undo
   void ClickPanelButton(const std::string& name);
@@ -229,6 +231,8 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   // After a frame: a run that went on from an earlier pass keeps only the moves up to it, and
   // the strip says the first time in a game that it is assisted.
   void FollowRewind();
+  // After a frame: the ghost of the level's best run, made at the cave's start, one pass on.
+  void FollowGhost();
   void StripNotice(std::string_view text);
 
   void OpenRecords();
@@ -262,6 +266,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   bool padRewindHeld_ = false;
   bool rewindWasActive_ = false;
   bool assistNoted_ = false;  // the strip has said that this game is assisted
+  std::unique_ptr<GhostRun> ghost_;
+  uint16_t ghostStarts_ = 0;  // the cave start the ghost was looked for at
+  bool ghostLooked_ = false;
 };
 
 }  // namespace quarrion

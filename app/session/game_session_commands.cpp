@@ -2,6 +2,7 @@
 // sound, speed, full screen and the dialogs.
 #include "app/session/game_session.h"
 #include "app/texts/comfort_texts.h"
+#include "app/texts/records_window_texts.h"
 #include "app/texts/rewind_texts.h"
 #include "app/texts/texts.h"
 #include "core/demo.h"
@@ -30,6 +31,7 @@ std::vector<MenuItemState> GameSession::Menus() const {
   items.push_back({"GameMenu_QuickLoad", playing && quickSaves_.Has(game_), !game_.play.editorActive || playing});
   items.push_back({"OptionsMenu_HighContrast", true, true, config_.highContrast != 0});
   items.push_back({"OptionsMenu_ReducedFlashing", true, true, config_.reducedFlashing != 0});
+  items.push_back({"OptionsMenu_Ghost", true, true, config_.ghost != 0});
   return items;
 }
 
@@ -47,6 +49,7 @@ void GameSession::ApplyLanguage() {
       {"OptionsMenu_HighContrast", TextProperty::Caption, -1, ComfortTextOf(ComfortText::HighContrastMenu, l)});
   texts.texts.push_back(
       {"OptionsMenu_ReducedFlashing", TextProperty::Caption, -1, ComfortTextOf(ComfortText::ReducedFlashingMenu, l)});
+  texts.texts.push_back({"OptionsMenu_Ghost", TextProperty::Caption, -1, RecordsTextOf(RecordsText::GhostMenu, l)});
   port_.ApplyTexts(texts, l);
 }
 

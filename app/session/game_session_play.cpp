@@ -2,7 +2,9 @@
 // The session's play comforts: keys and pad buttons through the player's bindings, hold to
 // rewind, the quick save, and the options for volumes, high contrast and reduced flashing.
 #include "app/session/control_routing.h"
+#include "app/records/set_identity.h"
 #include "app/session/game_session.h"
+#include "app/session/ghost_run.h"
 #include "app/session/session_records.h"
 #include "app/texts/rewind_texts.h"
 
@@ -120,6 +122,36 @@ void GameSession::ToggleReducedFlashing() {
   config_.reducedFlashing = config_.reducedFlashing ? 0 : 1;
   view_.reducedFlashing = config_.reducedFlashing;
   ApplyMenus();
+}
+
+void GameSession::ToggleGhost() {
+  config_.ghost = config_.ghost ? 0 : 1;
+  ApplyMenus();
+}
+
+void GameSession::FollowGhost() {
+  view_.ghostX = view_.ghostY = -1;
+  const bool wanted = config_.ghost && records_ && records_->Recorder().Active() && game_.play.inGame == InGamePlay;
+  if (!wanted) {
+    ghost_.reset();
+    ghostLooked_ = false;
+    return;
+  }
+  if (!ghostLooked_ || ghostStarts_ != game_.play.caveStarts) {
+    // once a cave start: the best exit of the level so far, replayed from the same start
+    ghostLooked_ = true;
+    ghostStarts_ = game_.play.caveStarts;
+    ghost_.reset();
+    const uint64_t set = IdentityOfSet(game_.caves).hash;
+    if (const std::optional<int64_t> run = BestRunOf(records_->Writer(), set, game_.play.caveNo, game_.play.levelNo))
+      if (const std::optional<Replay> replay = ReplayOfStoredRun(*run)) ghost_ = std::make_unique<GhostRun>(game_, *replay);
+  }
+  if (!ghost_) return;
+  ghost_->Follow(records_->Recorder().PassesDone());
+  if (const std::optional<GhostCell> cell = ghost_->Cell()) {
+    view_.ghostX = cell->x;
+    view_.ghostY = cell->y;
+  }
 }
 
 }  // namespace quarrion

@@ -82,7 +82,8 @@ std::vector<KeyValue> KeysInTableOrder(const Config& config) {
           {kConfigSection, "MusicVolume", std::to_string(int(config.musicVolume))},
           {kConfigSection, "EffectsVolume", std::to_string(int(config.effectsVolume))},
           {kConfigSection, "HighContrast", std::to_string(int(config.highContrast))},
-          {kConfigSection, "ReducedFlashing", std::to_string(int(config.reducedFlashing))}};
+          {kConfigSection, "ReducedFlashing", std::to_string(int(config.reducedFlashing))},
+          {kConfigSection, "Ghost", std::to_string(int(config.ghost))}};
 }
 
 std::string FilePath(const std::string& programFolder) {
@@ -147,6 +148,7 @@ Config ParseConfig(std::string_view text, const std::string& programFolder) {
   config.effectsVolume = ReadPercent(lines, "EffectsVolume");
   config.highContrast = ReadChoice(lines, "HighContrast", 0, 1);
   config.reducedFlashing = ReadChoice(lines, "ReducedFlashing", 0, 1);
+  config.ghost = ReadChoice(lines, "Ghost", 0, 1);
   config.controls = ParseControls(lines);
   ReadPackPath(lines, "Graph24", config.graph24Path, programFolder);
   ReadPackPath(lines, "Graph32", config.graph32Path, programFolder);

@@ -25,6 +25,7 @@ struct Config {
   uint8_t musicVolume = 100;    // Config/MusicVolume, per cent; Mute silences whatever it is
   uint8_t effectsVolume = 100;  // Config/EffectsVolume, per cent
   uint8_t highContrast = 0;     // Config/HighContrast: 1 = the tiles recoloured apart in lightness
+  uint8_t ghost = 0;            // Config/Ghost: 1 = the best run of the level is shown faintly beside the player
   uint8_t reducedFlashing = 0;  // Config/ReducedFlashing: 1 = the exit's opening without the white flash
   ControlBindings controls = DefaultControls();  // section Controls
   std::string graph24Path;

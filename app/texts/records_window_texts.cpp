@@ -9,7 +9,7 @@ namespace {
 
 using Texts = std::array<std::string_view, 3>;  // English, German, Polish
 
-constexpr std::array<Texts, std::size_t(RecordsText::ReplayExportFailed) + 1> kTexts = {{
+constexpr std::array<Texts, std::size_t(RecordsText::GhostMenu) + 1> kTexts = {{
     {{"Hall of fame (F)", "Ruhmeshalle (F)", "Galeria sław (F)"}},
     {{"Cave browser… (B)", "Höhlenübersicht… (B)", "Przegląd jaskiń… (B)"}},
     {{"Open replay…", "Wiederholung öffnen…", "Otwórz powtórkę…"}},
@@ -42,6 +42,7 @@ constexpr std::array<Texts, std::size_t(RecordsText::ReplayExportFailed) + 1> kT
     {{"Ended: %1, %2 points", "Beendet: %1, %2 Punkte", "Koniec: %1, %2 punktów"}},
     {{"The replay could not be written to %1 (%2).", "Die Wiederholung konnte nicht nach %1 geschrieben werden (%2).",
       "Nie udało się zapisać powtórki do %1 (%2)."}},
+    {{"Ghost of your best run", "Geist deines besten Laufs", "Duch twojego najlepszego przejścia"}},
 }};
 
 }  // namespace

@@ -35,6 +35,7 @@ enum class RecordsText {
   ReplayFiles,     // the file chooser's filter
   ReplayEnded,     // "Ended: %1, %2 points" 
   ReplayExportFailed,
+  GhostMenu,       // the Options item: a ghost of your best run beside you
 };
 
 std::string_view RecordsTextOf(RecordsText text, int language);

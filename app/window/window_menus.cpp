@@ -75,6 +75,7 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   Add(options_, "OptionsMenu_Volumes", [&s] { s.ShowVolumes(); });
   Add(options_, "OptionsMenu_HighContrast", [&s] { s.ToggleHighContrast(); })->setCheckable(true);
   Add(options_, "OptionsMenu_ReducedFlashing", [&s] { s.ToggleReducedFlashing(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_Ghost", [&s] { s.ToggleGhost(); })->setCheckable(true);
 
   // a click on Help opens the help at once: a menu bar item without a drop-down
   QAction* help = bar->addAction("Help");
