@@ -43,7 +43,7 @@ void BM_OpenBrowser(benchmark::State& state) {
   const std::vector<LevelBests> bests = SomeBests();
   int levels = 0;
   for (auto _ : state) {
-    CaveBrowserDialog dialog(nullptr, DefaultCaves(), bests, 0);
+    CaveBrowserDialog dialog(nullptr, DefaultCaves(), bests, {}, 0);
     dialog.show();
     QApplication::processEvents();
     levels = dialog.LevelCount();

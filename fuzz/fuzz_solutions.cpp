@@ -7,7 +7,7 @@
 
 #include "core/key_letters.h"
 #include "fuzz/fuzz_target.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 QUARRION_FUZZ_TARGET(QuarrionFuzzSolutions) {
   using namespace quarrion;

@@ -13,6 +13,7 @@
 
 #include "app/media/media.h"
 #include "app/session/game_shell.h"
+#include "app/session/level_pars.h"
 #include "app/session/session_port.h"
 #include "app/settings/config.h"
 #include "app/settings/recovery.h"
@@ -163,6 +164,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   // records (game_session_records.cpp): the hall of fame, the cave browser, replays
   void SetRecordsPort(RecordsPort* port);
   SessionRecords* Records() { return records_.get(); }
+  // The levels of the set in play that its stored solutions prove solvable, with their pars;
+  // worked out once for each set and kept.
+  const std::vector<LevelPar>& Pars();
   void HintGiven();
   void ShowHallOfFame();
   void ShowCaveBrowser();
@@ -269,6 +273,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   std::unique_ptr<GhostRun> ghost_;
   uint16_t ghostStarts_ = 0;  // the cave start the ghost was looked for at
   bool ghostLooked_ = false;
+  std::vector<LevelPar> pars_;
+  uint64_t parsSet_ = 0;  // the identity of the set the pars are of
+  bool parsKnown_ = false;
 };
 
 }  // namespace quarrion

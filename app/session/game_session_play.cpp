@@ -6,6 +6,7 @@
 #include "app/session/game_session.h"
 #include "app/session/ghost_run.h"
 #include "app/session/session_records.h"
+#include "app/settings/user_data.h"
 #include "app/texts/rewind_texts.h"
 
 namespace quarrion {
@@ -152,6 +153,16 @@ void GameSession::FollowGhost() {
     view_.ghostX = cell->x;
     view_.ghostY = cell->y;
   }
+}
+
+const std::vector<LevelPar>& GameSession::Pars() {
+  const uint64_t set = IdentityOfSet(game_.caves).hash;
+  if (!parsKnown_ || set != parsSet_) {
+    pars_ = ProvenPars(game_.caves, SolutionPathsFor(game_.caveSet.caveSetFileName, LevelsFolder(programFolder_)));
+    parsSet_ = set;
+    parsKnown_ = true;
+  }
+  return pars_;
 }
 
 }  // namespace quarrion

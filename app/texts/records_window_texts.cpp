@@ -9,7 +9,7 @@ namespace {
 
 using Texts = std::array<std::string_view, 3>;  // English, German, Polish
 
-constexpr std::array<Texts, std::size_t(RecordsText::GhostMenu) + 1> kTexts = {{
+constexpr std::array<Texts, std::size_t(RecordsText::BrowserPar) + 1> kTexts = {{
     {{"Hall of fame (F)", "Ruhmeshalle (F)", "Galeria sław (F)"}},
     {{"Cave browser… (B)", "Höhlenübersicht… (B)", "Przegląd jaskiń… (B)"}},
     {{"Open replay…", "Wiederholung öffnen…", "Otwórz powtórkę…"}},
@@ -43,6 +43,7 @@ constexpr std::array<Texts, std::size_t(RecordsText::GhostMenu) + 1> kTexts = {{
     {{"The replay could not be written to %1 (%2).", "Die Wiederholung konnte nicht nach %1 geschrieben werden (%2).",
       "Nie udało się zapisać powtórki do %1 (%2)."}},
     {{"Ghost of your best run", "Geist deines besten Laufs", "Duch twojego najlepszego przejścia"}},
+    {{"Proven solvable, par %1", "Nachweislich lösbar, Par %1", "Da się przejść, par %1"}},
 }};
 
 }  // namespace

@@ -36,6 +36,7 @@ enum class RecordsText {
   ReplayEnded,     // "Ended: %1, %2 points" 
   ReplayExportFailed,
   GhostMenu,       // the Options item: a ghost of your best run beside you
+  BrowserPar,      // "Proven solvable, par %1": a stored solution reaches the exit using %1 of the clock
 };
 
 std::string_view RecordsTextOf(RecordsText text, int language);

@@ -25,7 +25,8 @@ const LevelBests* BestsOf(const std::vector<LevelBests>& bests, int cave, int le
   return nullptr;
 }
 
-QString EntryText(const CaveSet& caves, int cave, int level, const LevelBests* bests, int language) {
+QString EntryText(const CaveSet& caves, int cave, int level, const LevelBests* bests, const LevelPar* par,
+                  int language) {
   const std::string letter(1, char('A' + cave));
   QString text = Qs(RecordsTextWith(RecordsText::BrowserLevel, language, letter, std::to_string(level + 1)));
   text += '\n' + Qs(RecordsTextWith(RecordsText::BrowserNeeded, language,
@@ -37,13 +38,14 @@ QString EntryText(const CaveSet& caves, int cave, int level, const LevelBests* b
   } else {
     text += '\n' + Qs(RecordsTextOf(RecordsText::BrowserNoExit, language));
   }
+  if (par != nullptr) text += '\n' + Qs(RecordsTextWith(RecordsText::BrowserPar, language, std::to_string(par->clock)));
   return text;
 }
 
 }  // namespace
 
 CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const std::vector<LevelBests>& bests,
-                                     int language, Input* pad)
+                                     const std::vector<LevelPar>& pars, int language, Input* pad)
     : QDialog(parent), pad_(pad) {
   setObjectName("CaveBrowser");
   setWindowTitle(Qs(RecordsTextOf(RecordsText::BrowserCaption, language)));
@@ -64,7 +66,7 @@ CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, cons
                          preview.width * 4, QImage::Format_ARGB32);
       const LevelBests* levelBests = BestsOf(bests, cave, level);
       auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)),
-                                       EntryText(caves, cave, level, levelBests, language), list_);
+                                       EntryText(caves, cave, level, levelBests, ParOf(pars, cave, level), language), list_);
       item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       levels_.push_back({cave, level});
       hasExit_.push_back(levelBests != nullptr && levelBests->exits > 0);

@@ -4,6 +4,8 @@
 // level; "Watch best run" plays the best stored exit of the level in the replay viewer.
 #pragma once
 #include <QDialog>
+
+#include "app/session/level_pars.h"
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -26,8 +28,9 @@ class CaveBrowserDialog : public QDialog {
  public:
   // bests: the set's unassisted and assisted bests (levels without runs absent); pad: polled for
   // the pad's directions and fire while the dialog is open (null: keyboard only).
-  CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const std::vector<LevelBests>& bests, int language,
-                    Input* pad = nullptr);
+  // pars: the levels a stored solution proves solvable, with the clock it used.
+  CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const std::vector<LevelBests>& bests,
+                    const std::vector<LevelPar>& pars, int language, Input* pad = nullptr);
 
   // The level chosen to play, or -1 levels when the dialog was left.
   bool Chosen(BrowserLevel& level) const;

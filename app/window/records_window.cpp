@@ -71,7 +71,8 @@ void RecordsWindow::ShowHallOfFame(const HallOfFameView& view) {
 
 void RecordsWindow::ShowCaveBrowser() {
   Later([this] {
-    CaveBrowserDialog dialog(&window_, session_.Game().caves, session_.BestsOfSet(), session_.Settings().language, &pad_);
+    CaveBrowserDialog dialog(&window_, session_.Game().caves, session_.BestsOfSet(), session_.Pars(),
+                             session_.Settings().language, &pad_);
     Run(dialog);
     BrowserLevel chosen;
     if (!dialog.Chosen(chosen)) return;

@@ -7,7 +7,7 @@
 #include "core/cave_set_file.h"
 #include "solver/level_play.h"
 #include "solver/proofs.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 namespace {

@@ -14,7 +14,7 @@
 #include "solver/demo_from_solution.h"
 #include "solver/level_play.h"
 #include "solver/route_check.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/cave_set_file.h"
 #include "core/game_flow.h"
 #include "tools/caves/level_figures.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/cave_set_file.h"
 #include "core/elements.h"
 #include "tests/records/window_like_play.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/cave_set_file.h"
 #include "tools/caves/level_figures.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 int main(int argc, char** argv) {
   using namespace quarrion;

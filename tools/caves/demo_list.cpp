@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "solver/demo_from_solution.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 #include "core/regular_file.h"
 
 namespace quarrion {

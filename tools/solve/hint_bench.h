@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/cave_set.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 

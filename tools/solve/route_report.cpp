@@ -5,7 +5,7 @@
 
 #include "core/demo.h"
 #include "solver/route_check.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 namespace {

@@ -1,7 +1,7 @@
 // The stored routes and demos held to the clock: each played at every phase of RoutePhases.
 #pragma once
 #include "core/cave_set.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 

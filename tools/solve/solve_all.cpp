@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "solver/level_play.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 namespace quarrion {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 
 #include <fstream>
 #include <sstream>
