@@ -239,7 +239,7 @@ TEST_F(ConfigFileTest, FreshFileHoldsBothSectionsWithKeysInTableOrder) {
   ASSERT_TRUE(WriteConfig(folder_, config));
   EXPECT_EQ(ReadIni(),
             "[Config]\nOpen=/q/Levels/Quarrion.qcv\nLanguage=0\nSpeed=16\nSoundOFF=0\nZoom=1\nResponsiveTaps=0\n"
-            "MusicVolume=100\nEffectsVolume=100\nHighContrast=0\nReducedFlashing=0\n\n"
+            "MusicVolume=100\nEffectsVolume=100\nHighContrast=0\nReducedFlashing=0\nGhost=0\n\n"
             "[Data]\nGraph24=/q/data/standard/Graphics24.dxg\nGraph32=/q/data/standard/Graphics32.dxg\n"
             "Graph40=/q/data/standard/Graphics40.dxg\nFonts=/q/data/standard/Fonts.dxg\n"
             "Sounds=/q/data/standard/Sounds.dxw\nMusic=/q/data/standard/Quarrion.mid\nSoundFont=\n\n"
