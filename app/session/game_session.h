@@ -12,9 +12,11 @@
 
 #include "app/media/media.h"
 #include "app/session/game_shell.h"
+#include "app/session/screen_notes.h"
 #include "app/session/session_port.h"
 #include "app/settings/config.h"
 #include "app/settings/recovery.h"
+#include "core/cave_names.h"
 #include "core/cave_set_commands.h"
 #include "core/tick_scheduler.h"
 #include "editor/editor_state.h"
@@ -71,8 +73,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void ApplyMenus();
   void ApplyLanguage();
 
-  // keys: a virtual key (VkLetter, VkSpace...) with Shift and Alt
-  void KeyDown(int key, bool shift, bool alt);
+  // keys: a virtual key (VkLetter, VkSpace...) with Shift and Alt; autoRepeat for a key held down,
+  // which never confirms a question the key asked
+  void KeyDown(int key, bool shift, bool alt, bool autoRepeat = false);
   // The T key in the editor on a level without exits asks first; false stops the key there.
   bool ExitsConfirmedForKey(bool autoRepeat);
 
@@ -93,6 +96,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void SetSpeed(int speed);
   void ToggleMute() override;
   void ToggleResponsiveTaps();
+  void ToggleClassicScreens();
+  void ToggleAskBeforeEnding();
+  void ToggleLabelledStrip();
   void ToggleFullScreen() override;
   void ShowHelp() override;
   void HelpCommand();
@@ -127,6 +133,10 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void KeepForStop();
   // Every setting as it is in force now into Quarrion.ini.
   void WriteSettings();
+
+  // The additions to the screens as the next frame draws them, and the names of the set's caves.
+  const ScreenExtras& Extras() const { return extras_; }
+  const CaveNames& Names() const { return names_; }
 
   // ShellHooks
   void UpdateCamera() override;
@@ -169,6 +179,14 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void EditorChanged();
   // Once a frame in the editor and after each edit: the unsaved mark and the cursor line.
   void ShowEditorStatus();
+  // The extras for the frame about to be drawn; the names file read again when the set changed.
+  void RefreshExtras();
+  // The names of the set in force, read again when the set has changed.
+  void RefreshNames();
+  // After a save: the names go beside the set wherever it was written.
+  void SaveNamesBeside(const FileIdentity& before);
+  // The close button during a game, when asking is on: false keeps the window.
+  bool GameMayEnd();
 
   SessionPort& port_;
   std::string programFolder_;
@@ -181,6 +199,10 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   std::vector<std::string> refusedSets_;
   bool openLineKept_ = false;  // Open= names a refused set: kept until another is opened
   std::string caption_;        // as shown, the unsaved mark included
+  ScreenNotes notes_;
+  ScreenExtras extras_;
+  CaveNames names_;
+  std::string namesFor_;       // the set file the names were read for
   int cursorX_ = -1;           // the editor cell under the mouse
   int cursorY_ = -1;
 };

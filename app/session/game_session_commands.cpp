@@ -23,6 +23,9 @@ std::vector<MenuItemState> GameSession::Menus() const {
   for (int zoom = 0; zoom < 3; ++zoom) items.push_back({kZoomItems[zoom], true, true, zoom == ZoomInForce()});
   items.push_back({"OptionsMenu_Mute", true, true, Shell().muted != 0});
   items.push_back({"OptionsMenu_ResponsiveTaps", true, true, config_.responsiveTaps != 0});
+  items.push_back({"OptionsMenu_ClassicScreens", true, true, config_.classicScreens != 0});
+  items.push_back({"OptionsMenu_AskBeforeEnding", true, true, config_.askBeforeEnding != 0});
+  items.push_back({"OptionsMenu_LabelledStrip", true, true, config_.labelledStrip != 0});
   return items;
 }
 

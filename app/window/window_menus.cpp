@@ -67,6 +67,9 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   for (int l = 0; l < 3; ++l) Add(language, languageNames[l], [&s, l] { s.SetLanguage(l); })->setCheckable(true);
   Add(options_, "CustomWindow", [&s] { s.CustomWindow(); });
   Add(options_, "OptionsMenu_ResponsiveTaps", [&s] { s.ToggleResponsiveTaps(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_ClassicScreens", [&s] { s.ToggleClassicScreens(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_AskBeforeEnding", [&s] { s.ToggleAskBeforeEnding(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_LabelledStrip", [&s] { s.ToggleLabelledStrip(); })->setCheckable(true);
 
   // a click on Help opens the help at once: a menu bar item without a drop-down
   QAction* help = bar->addAction("Help");
