@@ -21,12 +21,12 @@ constexpr std::array<Texts, kScreenTextCount> kTexts = {{
     {{"ARROWS - CAVE AND LEVEL", "PFEILE - CAVE UND LEVEL", "STRZAŁKI - JASKINIA I POZIOM"}},
     {{"F1 IN PLAY - HINT    H - HELP", "F1 IM SPIEL - TIPP    H - HILFE", "F1 W GRZE - PODPOWIEDŹ  H - POMOC"}},
     {{"KILLED", "ERWISCHT", "ŚMIERĆ"}},
-    {{"OUT OF TIME", "ZEIT UM", "KONIEC CZASU"}},
-    {{"FIRE - TRY AGAIN, 1 LIFE LEFT", "FEUER - NOCHMAL, 1 LEBEN ÜBRIG", "OGIEŃ - JESZCZE RAZ, 1 ŻYCIE"}},
+    {{"TIME UP", "ZEIT UM", "CZAS MINĄŁ"}},
+    {{"FIRE - TRY AGAIN, 1 LIFE LEFT", "FEUER - NOCHMAL, NOCH 1 LEBEN", "OGIEŃ - JESZCZE RAZ, 1 ŻYCIE"}},
     {{"FIRE - END OF THE GAME", "FEUER - SPIELENDE", "OGIEŃ - KONIEC GRY"}},
     {{"FIRE - ON TO THE NEXT CAVE", "FEUER - ZUR NÄCHSTEN CAVE", "OGIEŃ - NASTĘPNA JASKINIA"}},
     {{"FIRE - BACK TO THE EDITOR", "FEUER - ZURÜCK ZUM EDITOR", "OGIEŃ - POWRÓT DO EDYTORA"}},
-    {{"GAME OVER - SCORE %1  BEST %2", "SPIELENDE - PUNKTE %1  BESTE %2", "KONIEC GRY - WYNIK %1  REKORD %2"}},
+    {{"GAME OVER - SCORE %1  BEST %2", "SPIELENDE - PUNKTE %1  BESTE %2", "KONIEC GRY - WYNIK %1 REKORD %2"}},
     {{"LAST GAME %1    BEST %2", "LETZTES SPIEL %1    BESTE %2", "OSTATNIA GRA %1    REKORD %2"}},
     {{"ESC AGAIN - GIVE UP THIS LIFE", "NOCHMAL ESC - LEBEN AUFGEBEN", "ESC JESZCZE RAZ - ODDAJ ŻYCIE"}},
     {{"Q AGAIN - STOP THE GAME", "NOCHMAL Q - SPIEL BEENDEN", "Q JESZCZE RAZ - KONIEC GRY"}},
@@ -83,7 +83,7 @@ std::string TryAgainLine(int livesLeft, int language) {
   if (livesLeft == 1) return std::string(ScreenTextOf(ScreenText::GoOnOneLife, language));
   const std::string n = std::to_string(livesLeft);
   switch (KnownLanguage(language)) {
-    case 1: return "FEUER - NOCHMAL, " + n + " LEBEN ÜBRIG";
+    case 1: return "FEUER - NOCHMAL, NOCH " + n + " LEBEN";
     case 2: return "OGIEŃ - JESZCZE RAZ, " + n + " " + std::string(PolishLives(livesLeft));
     default: return "FIRE - TRY AGAIN, " + n + " LIVES LEFT";
   }

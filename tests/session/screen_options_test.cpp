@@ -120,7 +120,7 @@ TEST_F(ScreenOptionsTest, AfterADeathTheStripSaysWhichAndHowToGoOn) {
   Game().play.lives = 3;
   EXPECT_EQ(Note(), "ŚMIERĆ. OGIEŃ - JESZCZE RAZ, 2 ŻYCIA");
   session_->SetLanguage(1);
-  EXPECT_EQ(Note(), "ERWISCHT. FEUER - NOCHMAL, 2 LEBEN ÜBRIG");
+  EXPECT_EQ(Note(), "ERWISCHT. FEUER - NOCHMAL, NOCH 2 LEBEN");
   Key(VkSpace);
   EXPECT_EQ(Game().play.lives, 2) << "fire goes on as the line says";
   EXPECT_EQ(Note(), "");
@@ -134,7 +134,7 @@ TEST_F(ScreenOptionsTest, TheClockRunningOutSaysOutOfTimeAndGameOverShowsTheScor
   Game().play.hiScore = 4500;
   Run(3000);
   ASSERT_EQ(Game().play.phase, PhaseOutOfTime);
-  EXPECT_EQ(Note(), "OUT OF TIME. FIRE - END OF THE GAME");
+  EXPECT_EQ(Note(), "TIME UP. FIRE - END OF THE GAME");
   Key(VkSpace);
   ASSERT_EQ(Game().play.phase, PhaseGameOver);
   EXPECT_EQ(Note(), "GAME OVER - SCORE 000321  BEST 004500");
