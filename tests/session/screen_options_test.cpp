@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
+#include "app/media/bmp.h"
 #include "app/texts/screen_texts.h"
 #include "core/game_phases.h"
 #include "tests/session/session_fixture.h"
@@ -27,6 +31,18 @@ class ScreenOptionsTest : public SessionTest {
   }
   static std::string Said(ScreenText text, int language = 0) { return std::string(ScreenTextOf(text, language)); }
   void Key(int key, bool autoRepeat = false) { session_->KeyDown(key, false, false, autoRepeat); }
+  // With QUARRION_SCREENSHOT_DIR set, the surface as a picture to be looked at.
+  void KeepPicture(const std::string& name) {
+    const char* folder = std::getenv("QUARRION_SCREENSHOT_DIR");
+    if (folder == nullptr) return;
+    const SoftwareSurface& surface = media_.surface;
+    Bitmap picture{surface.Width(), surface.Height(), {}};
+    for (const uint16_t c : surface.Pixels())
+      picture.pixels.push_back(uint32_t(c >> 11) << 19 | uint32_t((c >> 5) & 63) << 10 | uint32_t(c & 31) << 3);
+    const std::vector<uint8_t> bytes = EncodeBmpFile(picture);
+    std::ofstream(std::string(folder) + "/" + name + ".bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
 };
 
 TEST_F(ScreenOptionsTest, TheThreeOptionsAreCheckedInTheMenusAndKeptForTheNextStart) {
@@ -168,6 +184,13 @@ TEST_F(ScreenOptionsTest, LosingTheFocusInPlayDrawsThePauseSignOverTheLastFrame)
   EXPECT_NE(media_.surface.Pixels(), frame) << "the sign is drawn";
   EXPECT_EQ(session_->Extras().pauseSign, "PAUSE");
   session_->FocusChanged(true);
+  for (int language = 0; language < 3; ++language) {
+    session_->SetLanguage(language);
+    Run(14);
+    session_->FocusChanged(false);
+    KeepPicture("pause_" + std::to_string(language));
+    session_->FocusChanged(true);
+  }
 
   session_->ToggleClassicScreens();
   Run(14);
