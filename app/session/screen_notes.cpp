@@ -38,14 +38,17 @@ std::string CaveLetters(const PlayState& s) {
   return std::string(1, char('A' + s.caveNo % kCaveCount)) + "/" + std::string(1, char('1' + s.levelNo % kLevelCount));
 }
 
+// Assigned in place each frame: a text as long as before reuses its string's room.
+void Put(std::string& to, ScreenText text, int language) { to.assign(ScreenTextOf(text, language)); }
+
 void FillCaptions(StripCaptions& c, int language) {
-  c.need = Text(ScreenText::CaptionNeed, language);
-  c.each = Text(ScreenText::CaptionEach, language);
-  c.bonus = Text(ScreenText::CaptionBonus, language);
-  c.have = Text(ScreenText::CaptionHave, language);
-  c.time = Text(ScreenText::CaptionTime, language);
-  c.lives = Text(ScreenText::CaptionLives, language);
-  c.score = Text(ScreenText::CaptionScore, language);
+  Put(c.need, ScreenText::CaptionNeed, language);
+  Put(c.each, ScreenText::CaptionEach, language);
+  Put(c.bonus, ScreenText::CaptionBonus, language);
+  Put(c.have, ScreenText::CaptionHave, language);
+  Put(c.time, ScreenText::CaptionTime, language);
+  Put(c.lives, ScreenText::CaptionLives, language);
+  Put(c.score, ScreenText::CaptionScore, language);
 }
 
 }  // namespace
@@ -120,20 +123,20 @@ void ScreenNotes::Fill(ScreenExtras& extras, const GameState& game, const Config
   extras.labelledStrip = config.labelledStrip != 0;
 
   if (!game.caveSet.caveSetLoaded || s.titleIntro) {
-    extras.prompt = Text(ScreenText::PromptIntro, language);
+    Put(extras.prompt, ScreenText::PromptIntro, language);
   } else if (!lastGame_.empty()) {
     extras.prompt = lastGame_;
   } else {
     constexpr ScreenText kTurns[] = {ScreenText::PromptPlay, ScreenText::PromptChoose, ScreenText::PromptHelp};
-    extras.prompt = Text(kTurns[(now / kPromptTurnMs) % 3], language);
+    Put(extras.prompt, kTurns[(now / kPromptTurnMs) % 3], language);
   }
 
   const CaveName* name = names.Find(s.caveNo, language);
   extras.cardTitle = name ? CaveLetters(s) + "  " + name->name : ScreenTextWith(ScreenText::CaveName, language, CaveLetters(s));
   extras.cardLine = name ? name->line : std::string();
   extras.stripNote = StripNote(game, language, now);
-  extras.pauseSign = Text(ScreenText::PauseSign, language);
-  extras.pauseLine = Text(ScreenText::PauseLine, language);
+  Put(extras.pauseSign, ScreenText::PauseSign, language);
+  Put(extras.pauseLine, ScreenText::PauseLine, language);
   FillCaptions(extras.captions, language);
 }
 
