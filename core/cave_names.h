@@ -31,7 +31,8 @@ struct CaveName {
 };
 
 struct CaveNames {
-  std::array<std::array<CaveName, kCaveNameLanguages>, kCaveCount> caves{};
+  // no braces: an empty brace initialiser here crashes clang 14, and the strings start empty anyway
+  std::array<std::array<CaveName, kCaveNameLanguages>, kCaveCount> caves;
 
   bool Empty() const;
   // The cave's entry in a language, else in English, else in any language; null when it has none.
