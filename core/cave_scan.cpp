@@ -118,6 +118,7 @@ void EndOfPass(GameState& game, ShellHooks& shell) {
     shell.StopSound(kMagicWallSound);
   }
   if (!s.playerPresent) {
+    if (s.playerAlive && s.lifeLost == LifeNotLost) s.lifeLost = LifeLostKilled;
     s.playerAlive = 0;
     if (s.demoRecording) EndDemoRecording(game, shell);
     if (s.demoPlaying) EndDemoPlayback(game, shell);

@@ -55,6 +55,7 @@ void ResetCaveState(GameState& game, ShellHooks& shell) {
   s.amoebaGrowthProb = game.params.amoebaSlowProb;
   s.caveStyle = CaveStyleOf(s.caveNo);
   s.playerAlive = 1;
+  s.lifeLost = LifeNotLost;
   s.dummyKilled = 0;
 }
 

@@ -33,6 +33,7 @@ bool IsSavedPosition(const GameState& game) {
 void GameOver(GameState& game, ShellHooks& shell) {
   PlayState& s = game.play;
   game.caves.Record(kSavedLivesColumn) = 0;  // the next start at this cave is a new game
+  s.finalScore = s.score;
   s.lives = 0;
   s.score = 0;
   s.nextLifeScore = kLifeEvery;

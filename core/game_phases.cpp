@@ -62,7 +62,10 @@ void UncoverTick(GameState& game) {
 void StandStillTick(GameState& game) {
   PlayState& s = game.play;
   Thaw(s);
-  if (game.params.caveTime == 0) s.playerAlive = 0;
+  if (game.params.caveTime != 0) return;
+  // a player killed before the clock ran out keeps that cause
+  if (s.playerAlive && s.lifeLost == LifeNotLost) s.lifeLost = LifeLostOutOfTime;
+  s.playerAlive = 0;
 }
 
 void TimeBonusTick(GameState& game, ShellHooks& shell) {

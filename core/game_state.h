@@ -74,6 +74,9 @@ struct KeyFlags {
 // What the frame tick shows: the title screen, the game, or the editor's view.
 enum InGameMode : uint8_t { InGameTitle = 0, InGamePlay = 1, InGameEditor = 2 };
 
+// Why the life in play ended, for the strip's line: a killed player's clock still runs out later.
+enum LifeLost : uint8_t { LifeNotLost = 0, LifeLostKilled = 1, LifeLostOutOfTime = 2 };
+
 // Cave-clock ticks the title waits untouched before the demos start.
 inline constexpr uint8_t kIdleClockTicks = 24;
 
@@ -106,6 +109,7 @@ struct PlayState {
   uint8_t playerY = 0;
   uint8_t playerBorn = 0;
   uint8_t playerAlive = 0;
+  uint8_t lifeLost = LifeNotLost;  // a LifeLost; the cave start clears it
   uint8_t playerMoving = 0;
   uint8_t playerFacingRight = 0;
   uint8_t playerTapping = 0;
@@ -137,6 +141,7 @@ struct PlayState {
   int16_t demoRecMove = 0;      // the move of the run being recorded
   uint8_t demoRepeat = 0;       // passes left (playback) or passes so far (recording) of the run
   int32_t demoEndScore = 0;     // the score when the last demo ended, before the title took its own
+  int32_t finalScore = 0;       // the score the last game over ended with (the game over clears Score)
 
   // per-pass flags, cleared at the start of every pass
   uint8_t inboxDelayTicked = 0;

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 out=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${1:-60}
 shift || true
-all=(readpack bmp png wav midi_length config cave_set cave_text solutions tool_arguments replay)
+all=(readpack bmp png wav midi_length config cave_set cave_names cave_text solutions tool_arguments replay)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 

@@ -18,6 +18,23 @@ int GlyphWidth(const ImageList& fonts, int item) {
   return glyph ? glyph->PatternWidth() : 0;
 }
 
+int GlyphHeight(const ImageList& fonts, int item) {
+  const ImageItem* glyph = fonts.Item(item);
+  return glyph ? glyph->PatternHeight() : 0;
+}
+
+// The accented capitals and small letters of German and Polish, by their two UTF-8 bytes.
+struct Fold {
+  const char* utf8;
+  const char* ascii;
+};
+constexpr Fold kFolds[] = {
+    {"Ä", "AE"}, {"ä", "AE"}, {"Ö", "OE"}, {"ö", "OE"}, {"Ü", "UE"}, {"ü", "UE"}, {"ß", "SS"},
+    {"Ą", "A"},  {"ą", "A"},  {"Ć", "C"},  {"ć", "C"},  {"Ę", "E"},  {"ę", "E"},  {"Ł", "L"},
+    {"ł", "L"},  {"Ń", "N"},  {"ń", "N"},  {"Ó", "O"},  {"ó", "O"},  {"Ś", "S"},  {"ś", "S"},
+    {"Ź", "Z"},  {"ź", "Z"},  {"Ż", "Z"},  {"ż", "Z"},  {"É", "E"},  {"é", "E"},
+};
+
 }  // namespace
 
 int GlyphItem(char32_t c, int colorSet) {
@@ -64,6 +81,50 @@ int FontTextWidth(const ImageList& fonts, std::string_view text, int colorSet) {
   int width = 0;
   std::size_t i = 0;
   while (i < text.size()) width += GlyphWidth(fonts, GlyphItem(NextChar(text, i), colorSet));
+  return width;
+}
+
+std::string FoldForGlyphs(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c >= 'a' && c <= 'z') {
+      out += char(c - 'a' + 'A');
+      ++i;
+      continue;
+    }
+    bool folded = false;
+    for (const Fold& fold : kFolds) {
+      const std::string_view from(fold.utf8);
+      if (text.substr(i, from.size()) != from) continue;
+      out += fold.ascii;
+      i += from.size();
+      folded = true;
+      break;
+    }
+    if (!folded) out += text[i++];
+  }
+  return out;
+}
+
+int DrawSmallText(Surface& surface, const ImageList& fonts, int x, int y, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (x >= surface.Width()) break;
+    const int item = GlyphItem(NextChar(text, i), 0);
+    const int width = (GlyphWidth(fonts, item) + 1) / 2;
+    // nearest pixels at half size: a font drawn at twice its design size comes out at its design size
+    surface.StretchDraw(fonts, item, 0, Rect{x, y, width, (GlyphHeight(fonts, item) + 1) / 2});
+    x += width;
+  }
+  return x;
+}
+
+int SmallTextWidth(const ImageList& fonts, std::string_view text) {
+  int width = 0;
+  std::size_t i = 0;
+  while (i < text.size()) width += (GlyphWidth(fonts, GlyphItem(NextChar(text, i), 0)) + 1) / 2;
   return width;
 }
 

@@ -208,7 +208,7 @@ void DrawSoftSign(Surface& surface, int tileSize) {
 
 }  // namespace
 
-void DrawGameFrame(GameState& game, const ViewState& view, Media& media) {
+void DrawGameFrame(GameState& game, const ViewState& view, Media& media, const ScreenExtras* extras) {
   const ZoomGeometry g = GeometryOf(view.zoom);
   const int t = g.tileSize;
   PlayState& p = game.play;
@@ -241,7 +241,8 @@ void DrawGameFrame(GameState& game, const ViewState& view, Media& media) {
 
   if (softSign) DrawSoftSign(media.surface, t);
   if (view.ghostX >= 0) DrawGhost(media.surface, CellOnSurface(game, view, t, view.ghostX, view.ghostY), t);
-  DrawStatusStrip(game, view, media);
+  if (ExtrasOn(extras) && CaveCardShows(p)) DrawCaveCard(view, *extras, media);
+  DrawStatusStrip(game, view, media, extras);
   media.surface.Flip();
 }
 

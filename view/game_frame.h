@@ -5,6 +5,7 @@
 
 #include "app/media/media.h"
 #include "core/game_state.h"
+#include "view/screen_extras.h"
 #include "view/view_state.h"
 
 namespace quarrion {
@@ -29,7 +30,8 @@ inline SurfacePoint CellOnSurface(const GameState& game, const ViewState& view, 
 void DrawCell(const GameState& game, Media& media, int tileSize, int px, int py, int x, int y);
 
 // Draws the frame and flips. Writes only what the frame owns: it clears the exit flash after its
-// fifth frame, polls the play controls at every row and clears them in rows 0..9.
-void DrawGameFrame(GameState& game, const ViewState& view, Media& media);
+// fifth frame, polls the play controls at every row and clears them in rows 0..9. The extras add
+// the cave card and the strip's additions; without them the frame is the classic one.
+void DrawGameFrame(GameState& game, const ViewState& view, Media& media, const ScreenExtras* extras = nullptr);
 
 }  // namespace quarrion

@@ -94,7 +94,7 @@ int TimeFieldValue(const GameState& game) {
   return caveTime == property + 1 ? caveTime - 1 : caveTime;
 }
 
-void DrawStatusStrip(const GameState& game, const ViewState& view, Media& media) {
+void DrawStatusStrip(const GameState& game, const ViewState& view, Media& media, const ScreenExtras* extras) {
   const Strip strip{game, view, media, GeometryOf(view.zoom).statusX};
   const PlayState& p = game.play;
   strip.Panel();
@@ -142,13 +142,16 @@ void DrawStatusStrip(const GameState& game, const ViewState& view, Media& media)
     default:
       break;
   }
+  if (ExtrasOn(extras) && p.extraLifeFlash == 0) DrawLabelledStrip(game, view, *extras, media);
   if (p.extraLifeFlash > 0) {
     strip.Panel();
     strip.Text(160, "BONUS LIFE", kColour0);
-  } else if (view.stripNoticeFrames > 0 && !view.stripNotice.empty()) {
+  } else if (ExtrasOn(extras) && view.stripNoticeFrames > 0 && !view.stripNotice.empty()) {
+    // a notice (a new best, an assisted game, the quick save) is an addition: never on classic screens
     strip.Panel();
     strip.Text((kStripWidth - FontTextWidth(media.fonts, view.stripNotice)) / 2, view.stripNotice, kColour0);
   }
+  if (ExtrasOn(extras)) DrawStripNote(view, *extras, media);
 }
 
 }  // namespace quarrion

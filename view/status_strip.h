@@ -3,11 +3,14 @@
 #pragma once
 #include "app/media/media.h"
 #include "core/game_state.h"
+#include "view/screen_extras.h"
 #include "view/view_state.h"
 
 namespace quarrion {
 
-void DrawStatusStrip(const GameState& game, const ViewState& view, Media& media);
+// Without extras, or with classic screens, exactly the classic strip; otherwise the labelled strip
+// in play when chosen, and the extras' note over everything.
+void DrawStatusStrip(const GameState& game, const ViewState& view, Media& media, const ScreenExtras* extras = nullptr);
 
 // The number the time field shows: before the first clock tick the level's cave time property,
 // afterwards the clock ticks left.

@@ -88,12 +88,13 @@ int TitlePreviewItem(uint8_t code, int caveStyle, int variant, int animIndex) {
   }
 }
 
-void DrawTitleScreen(GameState& game, ViewState& view, Media& media) {
+void DrawTitleScreen(GameState& game, ViewState& view, Media& media, const ScreenExtras* extras) {
   const int tileSize = GeometryOf(view.zoom).tileSize;
   if (!game.caveSet.caveSetLoaded || game.play.titleIntro)
     DrawIntro(view, media, tileSize);
   else
     DrawPreview(game, view, media, tileSize);
+  if (ExtrasOn(extras)) DrawTitlePrompt(game, view, *extras, media);
 }
 
 void TitleSelectionKey(GameState& game, ShellHooks& shell, TitleKey key) {

@@ -6,13 +6,15 @@
 #include "app/media/media.h"
 #include "core/game_state.h"
 #include "core/shell_hooks.h"
+#include "view/screen_extras.h"
 #include "view/view_state.h"
 
 namespace quarrion {
 
 // Draws the title frame over a surface the caller has filled black; the caller flips. The preview
 // runs the animation counters and sets CaveStyle from the selected cave; the intro moves its wall.
-void DrawTitleScreen(GameState& game, ViewState& view, Media& media);
+// The extras add the prompt band; without them the frame is the classic one.
+void DrawTitleScreen(GameState& game, ViewState& view, Media& media, const ScreenExtras* extras = nullptr);
 
 // The Images item the preview shows for an element code of the map.
 int TitlePreviewItem(uint8_t code, int caveStyle, int variant, int animIndex);

@@ -103,8 +103,9 @@ void GameSession::GameTimer() {
     DrawEditorView(game_, *editor_, media_);
     ShowEditorStatus();
   } else if (mode == InGameTitle) {
+    RefreshExtras();
     media_.surface.Fill(0);
-    DrawTitleScreen(game_, view_, media_);
+    DrawTitleScreen(game_, view_, media_, &extras_);
     media_.surface.Flip();
   }
 }
@@ -116,6 +117,12 @@ void GameSession::FocusChanged(bool active) {
     GameShell::StopLoopedSounds();
     StopMusic();
     scheduler_.StopClock();
+    // no frame is drawn until the focus returns: the sign goes over the last one
+    if (game_.play.inGame == InGamePlay && !config_.classicScreens) {
+      RefreshExtras();
+      DrawPauseSign(view_, extras_, media_);
+      media_.surface.Flip();
+    }
     return;
   }
   scheduler_.StartClock(now_());
@@ -180,7 +187,8 @@ void GameSession::UpdateCamera() { CameraTick(game_, view_); }
 void GameSession::DrawGameFrame() {
   // a step that just went back to the editor or the title leaves the frame to their own view
   if (game_.play.inGame != InGamePlay) return;
-  quarrion::DrawGameFrame(game_, view_, media_);
+  RefreshExtras();
+  quarrion::DrawGameFrame(game_, view_, media_, &extras_);
 }
 
 void GameSession::PollInput() {
@@ -201,7 +209,8 @@ void GameSession::SetCaption(const std::string& caption) {
   port_.SetCaption(caption);
 }
 
-void GameSession::KeyDown(int key, bool shift, bool alt) {
+void GameSession::KeyDown(int key, bool shift, bool alt, bool autoRepeat) {
+  if (!notes_.KeyMayAct(game_, key, shift, autoRepeat, config_.askBeforeEnding != 0, now_())) return;
   if (RecordsKey(key)) return;
   KeyContext context{game_, *this, *this, editor_->paletteIndex};
   const uint8_t wasRecording = game_.play.demoRecording;
@@ -222,6 +231,7 @@ void GameSession::WriteSettings() {
 
 bool GameSession::MayClose() {
   WriteSettings();  // written whatever the answer below
+  if (!GameMayEnd()) return false;
   auto c = CaveSetContext();
   if (!MayCloseWindow(c)) return false;
   media_.frameTimer.SetEnabled(false);

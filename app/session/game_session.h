@@ -14,9 +14,11 @@
 #include "app/media/media.h"
 #include "app/session/game_shell.h"
 #include "app/session/level_pars.h"
+#include "app/session/screen_notes.h"
 #include "app/session/session_port.h"
 #include "app/settings/config.h"
 #include "app/settings/recovery.h"
+#include "core/cave_names.h"
 #include "core/cave_set_commands.h"
 #include "core/quick_save.h"
 #include "core/rewind.h"
@@ -84,8 +86,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void ApplyMenus();
   void ApplyLanguage();
 
-  // keys: a virtual key (VkLetter, VkSpace...) with Shift and Alt, through the command map
-  void KeyDown(int key, bool shift, bool alt);
+  // keys: a virtual key (VkLetter, VkSpace...) with Shift and Alt; autoRepeat for a key held down,
+  // which never confirms a question the key asked
+  void KeyDown(int key, bool shift, bool alt, bool autoRepeat = false);
   // A key as the window has it (Qt's code, the keypad, its virtual key): the player's bindings
   // route it to the command map, the rewind and the quick save. True when it asks for a hint.
   bool KeyPressed(int qtKey, bool keypad, int virtualKey, bool shift, bool alt, bool autoRepeat);
@@ -117,6 +120,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void SetSpeed(int speed);
   void ToggleMute() override;
   void ToggleResponsiveTaps();
+  void ToggleClassicScreens();
+  void ToggleAskBeforeEnding();
+  void ToggleLabelledStrip();
   void ToggleFullScreen() override;
   void ShowHelp() override;
   void HelpCommand();
@@ -177,6 +183,9 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   // Reads a replay file and hands it to the viewer; a bad file or another set's replay is said.
   std::optional<Replay> OpenReplay(const std::string& path);
   std::optional<Replay> ReplayOfStoredRun(int64_t runId);
+  // The additions to the screens as the next frame draws them, and the names of the set's caves.
+  const ScreenExtras& Extras() const { return extras_; }
+  const CaveNames& Names() const { return names_; }
 
   // ShellHooks
   void ClockTickDue() override;
@@ -247,6 +256,14 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void RecordsNotice(const std::string& text);
   HallOfFameView HallOfFame(uint64_t setId, int place);
   std::vector<std::string> TakeReplayArguments();
+  // The extras for the frame about to be drawn; the names file read again when the set changed.
+  void RefreshExtras();
+  // The names of the set in force, read again when the set has changed.
+  void RefreshNames();
+  // After a save: the names go beside the set wherever it was written.
+  void SaveNamesBeside(const FileIdentity& before);
+  // The close button during a game, when asking is on: false keeps the window.
+  bool GameMayEnd();
 
   SessionPort& port_;
   std::unique_ptr<SessionRecords> records_;
@@ -263,6 +280,10 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   std::vector<std::string> refusedSets_;
   bool openLineKept_ = false;  // Open= names a refused set: kept until another is opened
   std::string caption_;        // as shown, the unsaved mark included
+  ScreenNotes notes_;
+  ScreenExtras extras_;
+  CaveNames names_;
+  std::string namesFor_;       // the set file the names were read for
   int cursorX_ = -1;           // the editor cell under the mouse
   int cursorY_ = -1;
   Rewind rewind_;

@@ -32,6 +32,9 @@ std::vector<MenuItemState> GameSession::Menus() const {
   items.push_back({"OptionsMenu_HighContrast", true, true, config_.highContrast != 0});
   items.push_back({"OptionsMenu_ReducedFlashing", true, true, config_.reducedFlashing != 0});
   items.push_back({"OptionsMenu_Ghost", true, true, config_.ghost != 0});
+  items.push_back({"OptionsMenu_ClassicScreens", true, true, config_.classicScreens != 0});
+  items.push_back({"OptionsMenu_AskBeforeEnding", true, true, config_.askBeforeEnding != 0});
+  items.push_back({"OptionsMenu_LabelledStrip", true, true, config_.labelledStrip != 0});
   return items;
 }
 

@@ -251,11 +251,17 @@ void GameSession::RunCaveSetCommand(void (*command)(CaveSetCommandContext&), boo
 void GameSession::NewCaves() { RunCaveSetCommand(NewCaveSetCommand); }
 void GameSession::LoadCaves() { RunCaveSetCommand(LoadCaveSetCommand); }
 void GameSession::SaveCaves() {
+  RefreshNames();
+  const FileIdentity before = game_.caveSet.fileIdentity;
   // a failure is shown by the command
   RunCaveSetCommand([](CaveSetCommandContext& c) { SaveCaveSetCommand(c); }, true);
+  SaveNamesBeside(before);
 }
 void GameSession::SaveCavesAs() {
+  RefreshNames();
+  const FileIdentity before = game_.caveSet.fileIdentity;
   RunCaveSetCommand([](CaveSetCommandContext& c) { SaveCaveSetAsCommand(c); }, true);
+  SaveNamesBeside(before);
 }
 
 std::optional<std::string> GameSession::ChooseFileToOpen(const std::string& initialFolder) {

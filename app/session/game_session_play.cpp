@@ -28,8 +28,8 @@ bool GameSession::KeyPressed(int qtKey, bool keypad, int virtualKey, bool shift,
   if (routed.rewind && !autoRepeat) rewind_.KeyDown(game_, *this);
   if (!autoRepeat && qtKey == qtkey::F5) QuickSave();
   if (!autoRepeat && qtKey == qtkey::F9) QuickLoad();
-  if (routed.ownKey != 0) KeyDown(routed.ownKey, shift, alt);
-  if (routed.commandKey != 0) KeyDown(routed.commandKey, shift, alt);
+  if (routed.ownKey != 0) KeyDown(routed.ownKey, shift, alt, autoRepeat);
+  if (routed.commandKey != 0) KeyDown(routed.commandKey, shift, alt, autoRepeat);
   return routed.hint;
 }
 

@@ -83,7 +83,10 @@ std::vector<KeyValue> KeysInTableOrder(const Config& config) {
           {kConfigSection, "EffectsVolume", std::to_string(int(config.effectsVolume))},
           {kConfigSection, "HighContrast", std::to_string(int(config.highContrast))},
           {kConfigSection, "ReducedFlashing", std::to_string(int(config.reducedFlashing))},
-          {kConfigSection, "Ghost", std::to_string(int(config.ghost))}};
+          {kConfigSection, "Ghost", std::to_string(int(config.ghost))},
+          {kConfigSection, "ClassicScreens", std::to_string(int(config.classicScreens))},
+          {kConfigSection, "AskBeforeEnding", std::to_string(int(config.askBeforeEnding))},
+          {kConfigSection, "LabelledStrip", std::to_string(int(config.labelledStrip))}};
 }
 
 std::string FilePath(const std::string& programFolder) {
@@ -149,6 +152,9 @@ Config ParseConfig(std::string_view text, const std::string& programFolder) {
   config.highContrast = ReadChoice(lines, "HighContrast", 0, 1);
   config.reducedFlashing = ReadChoice(lines, "ReducedFlashing", 0, 1);
   config.ghost = ReadChoice(lines, "Ghost", 0, 1);
+  config.classicScreens = ReadChoice(lines, "ClassicScreens", 0, 1);
+  config.askBeforeEnding = ReadChoice(lines, "AskBeforeEnding", 0, 1);
+  config.labelledStrip = ReadChoice(lines, "LabelledStrip", 0, 1);
   config.controls = ParseControls(lines);
   ReadPackPath(lines, "Graph24", config.graph24Path, programFolder);
   ReadPackPath(lines, "Graph32", config.graph32Path, programFolder);

@@ -27,6 +27,9 @@ struct Config {
   uint8_t highContrast = 0;     // Config/HighContrast: 1 = the tiles recoloured apart in lightness
   uint8_t ghost = 0;            // Config/Ghost: 1 = the best run of the level is shown faintly beside the player
   uint8_t reducedFlashing = 0;  // Config/ReducedFlashing: 1 = the exit's opening without the white flash
+  uint8_t classicScreens = 0;   // Config/ClassicScreens: 1 = no prompt, card or line beyond the classic screens
+  uint8_t askBeforeEnding = 0;  // Config/AskBeforeEnding: 1 = Esc, Q, N and D in play ask for a second press
+  uint8_t labelledStrip = 0;    // Config/LabelledStrip: 1 = the strip in play with captions and the lives
   ControlBindings controls = DefaultControls();  // section Controls
   std::string graph24Path;
   std::string graph32Path;

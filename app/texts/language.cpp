@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/texts/screen_texts.h"
 #include "app/texts/texts.h"
 
 namespace quarrion {
@@ -124,6 +125,10 @@ LanguageView ApplyLanguage(int language, bool editorActive) {
   }
   view.texts.push_back(
       {"OptionsMenu_ResponsiveTaps", kCaption, -1, OptionsText(OptionsMenuText::ResponsiveTaps, shown)});
+  view.texts.push_back({"OptionsMenu_ClassicScreens", kCaption, -1, ScreenTextOf(ScreenText::ClassicScreensMenu, shown)});
+  view.texts.push_back(
+      {"OptionsMenu_AskBeforeEnding", kCaption, -1, ScreenTextOf(ScreenText::AskBeforeEndingMenu, shown)});
+  view.texts.push_back({"OptionsMenu_LabelledStrip", kCaption, -1, ScreenTextOf(ScreenText::LabelledStripMenu, shown)});
   // the Edit menu is the editor's own addition: its texts come from outside the table
   view.texts.push_back({"EditMenu", kCaption, -1, EditText(EditMenuText::Menu, shown)});
   view.texts.push_back({"EditMenu_Undo", kCaption, -1, EditText(EditMenuText::Undo, shown)});

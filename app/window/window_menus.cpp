@@ -76,6 +76,9 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   Add(options_, "OptionsMenu_HighContrast", [&s] { s.ToggleHighContrast(); })->setCheckable(true);
   Add(options_, "OptionsMenu_ReducedFlashing", [&s] { s.ToggleReducedFlashing(); })->setCheckable(true);
   Add(options_, "OptionsMenu_Ghost", [&s] { s.ToggleGhost(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_ClassicScreens", [&s] { s.ToggleClassicScreens(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_AskBeforeEnding", [&s] { s.ToggleAskBeforeEnding(); })->setCheckable(true);
+  Add(options_, "OptionsMenu_LabelledStrip", [&s] { s.ToggleLabelledStrip(); })->setCheckable(true);
 
   // a click on Help opens the help at once: a menu bar item without a drop-down
   QAction* help = bar->addAction("Help");

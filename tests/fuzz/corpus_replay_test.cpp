@@ -16,6 +16,7 @@ int QuarrionFuzzMidiLength(const uint8_t* data, size_t size);
 int QuarrionFuzzConfig(const uint8_t* data, size_t size);
 int QuarrionFuzzCaveSet(const uint8_t* data, size_t size);
 int QuarrionFuzzCaveText(const uint8_t* data, size_t size);
+int QuarrionFuzzCaveNames(const uint8_t* data, size_t size);
 int QuarrionFuzzSolutions(const uint8_t* data, size_t size);
 int QuarrionFuzzToolArguments(const uint8_t* data, size_t size);
 int QuarrionFuzzReplay(const uint8_t* data, size_t size);
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
                          ::testing::Values(Target{"pack", QuarrionFuzzReadPack}, Target{"bmp", QuarrionFuzzBmp}, Target{"png", QuarrionFuzzPng},
                                            Target{"wav", QuarrionFuzzWav}, Target{"midi_length", QuarrionFuzzMidiLength},
                                            Target{"config", QuarrionFuzzConfig}, Target{"cave_set", QuarrionFuzzCaveSet},
-                                           Target{"cave_text", QuarrionFuzzCaveText},
+                                           Target{"cave_names", QuarrionFuzzCaveNames}, Target{"cave_text", QuarrionFuzzCaveText},
                                            Target{"solutions", QuarrionFuzzSolutions},
                                            Target{"tool_arguments", QuarrionFuzzToolArguments},
                                            Target{"replay", QuarrionFuzzReplay}),

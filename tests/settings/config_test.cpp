@@ -232,6 +232,29 @@ TEST_F(ConfigFileTest, VolumesAndViewOptionsReadFromOldFilesAsBeforeAndKeepTheir
   EXPECT_EQ(again.reducedFlashing, 1);
 }
 
+TEST_F(ConfigFileTest, ScreenOptionsReadFromOldFilesAsOffAndKeepTheirValues) {
+  const Config old = Read("Speed=9");
+  EXPECT_EQ(old.classicScreens, 0) << "a newcomer sees the prompts";
+  EXPECT_EQ(old.askBeforeEnding, 0) << "the keys act at once, as they always did";
+  EXPECT_EQ(old.labelledStrip, 0);
+  EXPECT_EQ(Read("ClassicScreens=2").classicScreens, 0);
+  EXPECT_EQ(Read("AskBeforeEnding=yes").askBeforeEnding, 0);
+
+  Config config = DefaultConfig(folder_);
+  config.classicScreens = 1;
+  config.askBeforeEnding = 1;
+  config.labelledStrip = 1;
+  ASSERT_TRUE(WriteConfig(folder_, config));
+  const Config again = ReadConfig(folder_);
+  EXPECT_EQ(again.classicScreens, 1);
+  EXPECT_EQ(again.askBeforeEnding, 1);
+  EXPECT_EQ(again.labelledStrip, 1);
+  config.askBeforeEnding = 0;
+  ASSERT_TRUE(WriteConfig(folder_, config));
+  EXPECT_EQ(ReadConfig(folder_).askBeforeEnding, 0) << "each key is its own";
+  EXPECT_EQ(ReadConfig(folder_).labelledStrip, 1);
+}
+
 TEST_F(ConfigFileTest, FreshFileHoldsBothSectionsWithKeysInTableOrder) {
   Config config = DefaultConfig("/q/");
   config.lastCaveSetPath = "/q/Levels/Quarrion.qcv";
@@ -239,7 +262,8 @@ TEST_F(ConfigFileTest, FreshFileHoldsBothSectionsWithKeysInTableOrder) {
   ASSERT_TRUE(WriteConfig(folder_, config));
   EXPECT_EQ(ReadIni(),
             "[Config]\nOpen=/q/Levels/Quarrion.qcv\nLanguage=0\nSpeed=16\nSoundOFF=0\nZoom=1\nResponsiveTaps=0\n"
-            "MusicVolume=100\nEffectsVolume=100\nHighContrast=0\nReducedFlashing=0\nGhost=0\n\n"
+            "MusicVolume=100\nEffectsVolume=100\nHighContrast=0\nReducedFlashing=0\nGhost=0\nClassicScreens=0\n"
+            "AskBeforeEnding=0\nLabelledStrip=0\n\n"
             "[Data]\nGraph24=/q/data/standard/Graphics24.dxg\nGraph32=/q/data/standard/Graphics32.dxg\n"
             "Graph40=/q/data/standard/Graphics40.dxg\nFonts=/q/data/standard/Fonts.dxg\n"
             "Sounds=/q/data/standard/Sounds.dxw\nMusic=/q/data/standard/Quarrion.mid\nSoundFont=\n\n"

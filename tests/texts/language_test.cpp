@@ -29,7 +29,7 @@ TEST(ApplyLanguage, SetsTheTextsInTheOrderOfTheTable) {
   const std::vector<int> expected = {0,  2,  52, 4,  5,  6,  7,  8,  9,  11, 12, 48, 49, 50, 51, 14, 15, 16,
                                      17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 40, 41, 42, 43, 44,
                                      45, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 84, 85,
-                                     -1, -1, -1, -1};  // the taps item's and the Edit menu's texts lie outside the table
+                                     -1, -1, -1, -1, -1, -1, -1};  // the options' and the Edit menu's texts lie outside the table
   for (int language = 0; language < kLanguageCount; ++language) {
     const LanguageView view = ApplyLanguage(language, false);
     EXPECT_EQ(Entries(view.texts), expected);
@@ -41,6 +41,13 @@ TEST(ApplyLanguage, SetsTheTextsInTheOrderOfTheTable) {
   EXPECT_EQ(ApplyLanguage(1, true).texts.back().text, "Wiederholen");
   EXPECT_EQ(ApplyLanguage(2, false).texts[std::size_t(expected.size() - 2)].text, "Cofnij");
   EXPECT_EQ(ApplyLanguage(7, false).texts[std::size_t(expected.size() - 3)].text, "Edit");
+}
+
+TEST(ApplyLanguage, TheScreenOptionsAreCaptionedInEveryLanguage) {
+  EXPECT_EQ(TextOf(ApplyLanguage(0, false), "OptionsMenu_ClassicScreens"), "Classic screens");
+  EXPECT_EQ(TextOf(ApplyLanguage(1, false), "OptionsMenu_AskBeforeEnding"),
+            "Fragen, bevor eine Taste ein Leben oder das Spiel beendet");
+  EXPECT_EQ(TextOf(ApplyLanguage(2, true), "OptionsMenu_LabelledStrip"), "Pasek stanu z opisami");
 }
 
 TEST(ApplyLanguage, EveryControlGetsEachOfItsTextsOnce) {

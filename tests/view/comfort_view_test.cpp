@@ -74,7 +74,7 @@ void WriteComparison(const ImageListData& normal, const ImageListData& contrast,
       }
     ViewState viewState;
     viewState.zoom = 1;
-    DrawGameFrame(*game, viewState, view);
+    DrawGameFrame(*game, viewState, view, testing::Classic());
     for (int y = 0; y < 12 * 32; ++y)
       for (int x = 0; x < 640; ++x)
         sheet.pixels[std::size_t(y) * std::size_t(sheet.width) + std::size_t(side * 656 + x)] =
@@ -157,7 +157,7 @@ class ReducedFlashingTest : public ::testing::Test {
   }
   std::vector<uint16_t> Frame(int subFrame) {
     game_->play.subFrame = uint8_t(subFrame);
-    DrawGameFrame(*game_, view_, view_media_);
+    DrawGameFrame(*game_, view_, view_media_, testing::Classic());
     return media_.surface.Pixels();
   }
 

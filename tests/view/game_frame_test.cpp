@@ -67,7 +67,7 @@ class GameFrameTest : public ::testing::Test {
     game_->grids.motionMap(cx + 1, cy + 1) = motion;
     game_->grids.tileVariant(cx + 1, cy + 1) = variant;
   }
-  void Draw() { DrawGameFrame(*game_, view_, media_view_); }
+  void Draw() { DrawGameFrame(*game_, view_, media_view_, testing::Classic()); }
   int CellX(int cx) const { return 24 * cx; }
   int CellY(int cy) const { return 24 * cy + 24; }
   int ItemAtCell(int cx, int cy, int dx = 12, int dy = 12) const {
@@ -231,7 +231,7 @@ TEST_F(GameFrameTest, BoulderThroughSlimeSinksBehindTheSlimeAbove) {
   Put(9, 7, Diamond, 5);
   game_->play.magicWallState = 1;
   game_->play.subFrame = 2;
-  DrawGameFrame(*game_, view_, media);
+  DrawGameFrame(*game_, view_, media, testing::Classic());
   const int sink = -5 * 3;
   std::vector<std::tuple<int, int, int>> slimeColumn, wallColumn;
   for (const auto& c : recorder.calls)
@@ -262,7 +262,7 @@ TEST_F(GameFrameTest, ObjectsSinkingIntoMagicWallAndDummyAreDrawnUnderThem) {
   Put(4, 2, MagicWall, 2);
   Put(6, 2, PlayerDummy, 1);
   game_->play.subFrame = 1;
-  DrawGameFrame(*game_, view_, media);
+  DrawGameFrame(*game_, view_, media, testing::Classic());
   std::vector<std::tuple<int, int, int>> row;
   for (const auto& c : recorder.calls)
     if (c.list == &media_.images && c.y <= CellY(2) && c.y > CellY(1)) row.emplace_back(c.item, c.x, c.y);

@@ -38,7 +38,7 @@ class StatusStripTest : public ::testing::Test {
 
   std::vector<TextRun> Draw() {
     surface_.calls.clear();
-    DrawStatusStrip(*game_, view_, media_);
+    DrawStatusStrip(*game_, view_, media_, testing::Classic());
     return TextRuns(surface_, fonts_);
   }
   // The text drawn at x (from the origin), or "" when none starts there.
@@ -227,7 +227,7 @@ TEST_F(StatusStripTest, PanelFollowsTheZoomAndTheOriginShiftsTheLayout) {
     view_.zoom = uint8_t(zoom);
     game_->play.phase = 7;
     surface_.calls.clear();
-    DrawStatusStrip(*game_, view_, media_);
+    DrawStatusStrip(*game_, view_, media_, testing::Classic());
     ASSERT_GE(surface_.calls.size(), 2u);
     EXPECT_EQ(surface_.calls.front().item, 71 + zoom);
     const auto runs = TextRuns(surface_, fonts_);

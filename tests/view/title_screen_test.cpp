@@ -163,7 +163,7 @@ class TitleScreenTest : public ::testing::Test {
   }
   void Draw() {
     media_.surface.Fill(0);
-    DrawTitleScreen(*game_, view_, media_view_);
+    DrawTitleScreen(*game_, view_, media_view_, testing::Classic());
   }
 
   std::unique_ptr<GameState> game_ = FreshGame();
@@ -227,7 +227,7 @@ TEST_F(TitleScreenTest, PreviewStatusLineNamesTheSetCaveAndLevel) {
   game_->caveSet.caveSetLoaded = 1;
   game_->play.caveNo = 15;
   game_->play.levelNo = 4;
-  DrawTitleScreen(*game_, view_, media);
+  DrawTitleScreen(*game_, view_, media, testing::Classic());
   const auto runs = TextRuns(recorder, media_.fonts);
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_EQ(runs[0].x, 4);

@@ -8,6 +8,7 @@
 
 #include "app/media/headless_media.h"
 #include "core/game_state.h"
+#include "view/screen_extras.h"
 #include "view/view_state.h"
 
 namespace quarrion::testing {
@@ -126,6 +127,26 @@ inline std::vector<TextRun> TextRuns(const RecordingSurface& surface, const Imag
     pen = call.x + GlyphWidthOf(call.item);
   }
   return runs;
+}
+
+// Every addition asked for, with Classic screens on: the classic picture tests draw through this, so
+// an addition that slipped past the option would show in them.
+inline ScreenExtras EveryAddition(bool classic) {
+  ScreenExtras extras;
+  extras.classic = classic;
+  extras.labelledStrip = true;
+  extras.prompt = "SPACE OR FIRE - PLAY";
+  extras.cardTitle = "A/1  FIRST DIG";
+  extras.cardLine = "DIG, COLLECT THE DIAMONDS, AND STEP ASIDE WHEN A BOULDER ABOVE YOU FALLS";
+  extras.stripNote = "KILLED. FIRE - TRY AGAIN, 2 LIVES LEFT";
+  extras.pauseSign = "PAUSE";
+  extras.pauseLine = "BACK IN THE WINDOW, PLAY GOES ON";
+  extras.captions = {"NEED", "EACH", "BONUS", "HAVE", "TIME", "LIVES", "SCORE"};
+  return extras;
+}
+inline const ScreenExtras* Classic() {
+  static const ScreenExtras classic = EveryAddition(true);
+  return &classic;
 }
 
 // A fresh game state on the heap: the cave set alone is 96000 bytes.
