@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <cstdlib>
 
+#include "app/session/level_pars.h"
 #include "app/window/cave_browser_dialog.h"
 #include "core/cave_set_file.h"
 #include "view/level_preview.h"
@@ -59,6 +60,15 @@ void BM_LevelPreviews(benchmark::State& state) {
       for (int level = 0; level < kLevelCount; ++level) benchmark::DoNotOptimize(DrawLevelPreview(DefaultCaves(), cave, level, 4));
 }
 BENCHMARK(BM_LevelPreviews)->Unit(benchmark::kMillisecond);
+
+// The first opening for a set also proves its levels from the stored solutions (kept after that).
+void BM_ProvePars(benchmark::State& state) {
+  const std::string solutions = std::string(QUARRION_BIN_DIR) + "/Levels/Quarrion.solutions";
+  std::size_t proven = 0;
+  for (auto _ : state) proven = ProvenPars(DefaultCaves(), {solutions}).size();
+  state.counters["proven"] = double(proven);
+}
+BENCHMARK(BM_ProvePars)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quarrion
