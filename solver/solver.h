@@ -27,9 +27,10 @@
 namespace quarrion {
 
 // Passes a search may simulate when nothing else is said: every level of the default set is solved
-// within it (the dearest with a tenth to spare), and one core simulates 200 000 to 400 000 passes
-// a second on those levels, so two spend all of it in five to ten seconds.
-inline constexpr long kDefaultSolveSimulations = 4000000;
+// within it (the dearest, Magic Pebbles level 5, needs 4 041 940: a fifth to spare). One core
+// simulates 170 000 to 400 000 passes a second on the dearest levels, so their answer costs 10 to
+// 14 s of processor time, shared by two workers; the editor check's 10 s guard is kept apart.
+inline constexpr long kDefaultSolveSimulations = 5000000;
 
 struct SolveBudget {
   long simulations = kDefaultSolveSimulations;  // passes planned for all tries together

@@ -46,7 +46,7 @@ std::string OutcomeText(const SolveOutcome& outcome) {
   return "?";
 }
 
-int SolveAllLevels(const CaveSet& caves, const SolveBudget& budget) {
+int SolveAllLevels(const CaveSet& caves, const SolveBudget& budget, bool printRoutes) {
   const auto began = std::chrono::steady_clock::now();
   std::vector<LevelTime> times;
   std::string unsolved;
@@ -71,6 +71,7 @@ int SolveAllLevels(const CaveSet& caves, const SolveBudget& budget) {
                   outcome.seconds, outcome.simulations);
       if (solved) std::printf(", %zu passes, strategy %d", outcome.keys.size(), outcome.strategy);
       if (!solved) std::printf(", %s", OutcomeText(outcome).c_str());
+      if (printRoutes && !outcome.keys.empty()) std::printf(", route %s", outcome.keys.c_str());
       std::printf("\n");
       std::fflush(stdout);
     }

@@ -16,6 +16,7 @@
 #include "tools/solve/hint_bench.h"
 #include "tools/solve/route_report.h"
 #include "tools/solve/solve_all.h"
+#include "tools/solve/unseen_caves.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ constexpr const char* kUsage =
     "       [--max-simulations N] [--max-passes N] [--verbose]\n"
     "       [--weight W] [--diamond-cost C] [--max-stall N] [--keep-dirt] [--count-diamonds]:\n"
     "       one strategy instead of all, on one thread\n"
-    "       or FILE.qcv --all [--passes N] [--seconds S] [--threads N]: every level, counts, slowest, total time\n"
+    "       or FILE.qcv --all [--routes] [--passes N] [--seconds S] [--threads N]: every level, counts, slowest,\n"
+    "       total time; --routes prints each route found\n"
+    "       or FILE.qcv --unseen [--passes N] [--threads N]: 50 caves made from fixed seeds, solved and replayed\n"
     "       or FILE.qcv --cave K --level J --verify KEYS: says whether KEYS reach the exit on their last pass\n"
     "       or FILE.qcv --check-routes SOLUTIONS.txt: every stored route and demo at every clock phase\n"
     "       or FILE.qcv --hint-bench SOLUTIONS.txt [--levels M1,L1,...] [--with-search]: hints along the routes\n"
@@ -54,14 +57,18 @@ int main(int argc, char** argv) {
   std::string hintFile;
   std::vector<std::string> hintLevels;
   bool withSearch = false;
+  bool routes = false;
+  bool unseen = false;
   cli::ArgumentHandlers handlers;
-  handlers.flags = {"--keep-dirt", "--count-diamonds", "--verbose", "--all", "--with-search"};
+  handlers.flags = {"--keep-dirt", "--count-diamonds", "--verbose", "--all", "--with-search", "--routes", "--unseen"};
   handlers.onFlag = [&](const std::string& flag) {
     if (flag == "--keep-dirt") strategy.keepDirt = ownStrategy = true;
     if (flag == "--count-diamonds") strategy.countDiamondsOnly = ownStrategy = true;
     if (flag == "--verbose") verbose = true;
     if (flag == "--all") all = true;
     if (flag == "--with-search") withSearch = true;
+    if (flag == "--routes") routes = true;
+    if (flag == "--unseen") unseen = true;
   };
   handlers.onOption = [&](const std::string& name, const std::string& value, std::string& why) {
     long number = 0;
@@ -135,7 +142,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), kUsage);
     return 2;
   }
-  if (file.empty() || (!all && routesFile.empty() && hintFile.empty() && (cave < 0 || level < 0))) {
+  if (file.empty() || (!all && !unseen && routesFile.empty() && hintFile.empty() && (cave < 0 || level < 0))) {
     std::fprintf(stderr, "%s\n", kUsage);
     return 2;
   }
@@ -162,7 +169,8 @@ int main(int argc, char** argv) {
   }
   budget.memoryBytes = std::size_t(memoryMb) << 20;
   budget.threads = int(threads);
-  if (all) return SolveAllLevels(*caves, budget);
+  if (all) return SolveAllLevels(*caves, budget, routes);
+  if (unseen) return SolveUnseenCaves(*caves, budget);
   if (ownStrategy || maxSimulations > 0 || maxPasses > 0 || verbose) {
     // one strategy, searched to its limits on this thread: for experiments
     // held to every phase of the clock, searched at the one that leaves the least time, as the solver does
