@@ -216,6 +216,8 @@ int VirtualKeyOf(int qtKey) {
       return VkRight;
     case Qt::Key_Down:
       return VkDown;
+    case Qt::Key_F2:
+      return VkF2;
     case Qt::Key_Equal:
     case Qt::Key_Plus:
       return VkEquals;

@@ -179,6 +179,11 @@ void GameSession::SetCaption(const std::string& caption) {
 }
 
 void GameSession::KeyDown(int key, bool shift, bool alt) {
+  // F2 is no command of the game's key map: on the title it opens How to play
+  if (key == VkF2) {
+    if (game_.play.inGame == InGameTitle && !game_.play.editorActive) HowToPlay();
+    return;
+  }
   KeyContext context{game_, *this, *this, editor_->paletteIndex};
   const uint8_t wasRecording = game_.play.demoRecording;
   FormKeyDown(context, key, shift, alt);

@@ -52,6 +52,8 @@ class SessionPort {
   virtual void ShowSpeedDialog(int language) = 0;
   virtual void ShowAdvancedDialog() = 0;
   virtual void ShowCustomGame(int language) = 0;
+  // How to play, shown modally: the goal, the elements, the keys and what they cost.
+  virtual void ShowHowToPlay(int language) = 0;
 
   // The window's own close, with its questions.
   virtual void CloseWindow() = 0;

@@ -82,7 +82,9 @@ std::vector<KeyValue> KeysInTableOrder(const Config& config) {
           {kConfigSection, "MusicVolume", std::to_string(int(config.musicVolume))},
           {kConfigSection, "EffectsVolume", std::to_string(int(config.effectsVolume))},
           {kConfigSection, "HighContrast", std::to_string(int(config.highContrast))},
-          {kConfigSection, "ReducedFlashing", std::to_string(int(config.reducedFlashing))}};
+          {kConfigSection, "ReducedFlashing", std::to_string(int(config.reducedFlashing))},
+          {kConfigSection, "AskBeforeEnding", std::to_string(int(config.askBeforeEnding))},
+          {kConfigSection, "HowToPlayOffered", std::to_string(int(config.howToPlayOffered))}};
 }
 
 std::string FilePath(const std::string& programFolder) {
@@ -147,6 +149,9 @@ Config ParseConfig(std::string_view text, const std::string& programFolder) {
   config.effectsVolume = ReadPercent(lines, "EffectsVolume");
   config.highContrast = ReadChoice(lines, "HighContrast", 0, 1);
   config.reducedFlashing = ReadChoice(lines, "ReducedFlashing", 0, 1);
+  config.askBeforeEnding = ReadChoice(lines, "AskBeforeEnding", 0, 1);
+  // a file from before the page counts as a first start: its player has not seen it either
+  config.howToPlayOffered = ReadChoice(lines, "HowToPlayOffered", 0, 1);
   config.controls = ParseControls(lines);
   ReadPackPath(lines, "Graph24", config.graph24Path, programFolder);
   ReadPackPath(lines, "Graph32", config.graph32Path, programFolder);

@@ -26,6 +26,8 @@ struct Config {
   uint8_t effectsVolume = 100;  // Config/EffectsVolume, per cent
   uint8_t highContrast = 0;     // Config/HighContrast: 1 = the tiles recoloured apart in lightness
   uint8_t reducedFlashing = 0;  // Config/ReducedFlashing: 1 = the exit's opening without the white flash
+  uint8_t askBeforeEnding = 0;
+  uint8_t howToPlayOffered = 0;  // Config/HowToPlayOffered: 1 once the first start has offered How to play
   ControlBindings controls = DefaultControls();  // section Controls
   std::string graph24Path;
   std::string graph32Path;

@@ -38,8 +38,9 @@ constexpr std::string_view kPadNames[kPadButtonCount] = {
     "South",       "East",      "West",         "North",         "Back",   "Guide",    "Start",    "LeftStick",
     "RightStick",  "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 
-// The fixed command keys of the key map: D, H, L, M, N, Q, S, T, and Enter (with Alt).
-constexpr KeyCode kCommandKeys[] = {'D', 'H', 'L', 'M', 'N', 'Q', 'S', 'T', qtkey::Return, qtkey::Enter};
+// The fixed command keys of the key map: D, H, L, M, N, Q, S, T, Enter (with Alt), and F2, which
+// opens How to play on the title.
+constexpr KeyCode kCommandKeys[] = {'D', 'H', 'L', 'M', 'N', 'Q', 'S', 'T', qtkey::Return, qtkey::Enter, kF1 + 1};
 
 // Keys of the keypad that have a twin on the main keyboard.
 bool HasMainTwin(int qtKey) {

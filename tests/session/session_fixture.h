@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,10 @@ class RecordingPort : public SessionPort {
   void ShowSpeedDialog(int) override {}
   void ShowAdvancedDialog() override {}
   void ShowCustomGame(int) override {}
+  void ShowHowToPlay(int language) override {
+    howToPlayShown_.push_back(language);
+    if (whileHowToPlay_) whileHowToPlay_();
+  }
   void CloseWindow() override { ++closes_; }
   void EndProgram(int code) override { endCode_ = code; }
 
@@ -87,6 +92,8 @@ class RecordingPort : public SessionPort {
   std::deque<std::optional<std::string>> files_;
   bool helpOk_ = true;
   int helpShown_ = 0;
+  std::vector<int> howToPlayShown_;  // the language of each showing
+  std::function<void()> whileHowToPlay_;  // runs while the page is open
   int closes_ = 0;
   int endCode_ = -1;
 
