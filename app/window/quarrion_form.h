@@ -113,6 +113,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   void ShowSpeedDialog(int language) override { dialogs_->ShowSpeedDialog(language); }
   void ShowAdvancedDialog() override { dialogs_->ShowAdvancedDialog(); }
   void ShowCustomGame(int language) override { dialogs_->ShowCustomGame(language); }
+  void ShowHowToPlay(int language) override { dialogs_->ShowHowToPlay(language); }
   void CloseWindow() override { close(); }
   void EndProgram(int code) override;
 
