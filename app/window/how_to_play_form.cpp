@@ -230,6 +230,7 @@ void THowToPlayForm::ShowFor(int language) {
 }
 
 void THowToPlayForm::Offer(int language, bool askBefore, std::function<void(bool)> askChanged) {
+  if (isVisible()) return;  // already open, from F2 or the help
   Build(language, true);
   askBefore_->setChecked(askBefore);
   askChanged_ = std::move(askChanged);
