@@ -20,13 +20,13 @@ namespace quarrion {
 namespace {
 
 constexpr int kPlayerWalkingRight = 12;  // the PlayerAnim of a step to the right
-constexpr int kShownTileSize = 40;       // smaller tiles are shown at a whole multiple of their size
+constexpr int kShownTileSize = 48;       // smaller tiles are shown at a whole multiple of their size
 constexpr int kStripWidth = 140;         // the strip's first fields, up to the value
 
 // The tile's own size in the pack: the steel wall's, which every pack has.
 int TileSizeOf(const ImageList& images) {
   const ImageItem* steel = images.Item(kSteelImage);
-  return steel != nullptr && steel->PatternWidth() > 0 ? steel->PatternWidth() : kShownTileSize;
+  return steel != nullptr && steel->PatternWidth() > 0 ? steel->PatternWidth() : 40;
 }
 
 int ShownScale(int tileSize) { return std::max(1, kShownTileSize / std::max(1, tileSize)); }

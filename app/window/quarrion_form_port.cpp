@@ -27,16 +27,16 @@ void TQuarrionForm::ApplyTexts(const LanguageView& texts, int language) {
   gameHint_->ApplyLanguage(language);
 }
 
-void TQuarrionForm::ShowGame(int zoom, int width, int height) { display_->ShowZoom(zoom, QSize(width, height)); }
+void TQuarrionForm::ShowGame(int, int width, int height) { display_->ShowZoom(QSize(width, height)); }
 
 void TQuarrionForm::ShowEditor(int width, int height) {
   display_->ShowEditor(QSize(width, height), QSize(kEditorClientWidth, kEditorClientHeight));
   move(x(), kEditorWindowTop);
 }
 
-void TQuarrionForm::SetFullScreen(bool on, int zoom, int width, int height) {
+void TQuarrionForm::SetFullScreen(bool on, int, int width, int height) {
   if (on) {
-    display_->EnterFullScreen(zoom);
+    display_->EnterFullScreen();
   } else {
     display_->LeaveFullScreen(QSize(width, height));
   }
