@@ -4,6 +4,7 @@
 #include "app/window/editor_panel.h"
 #include "app/assists/game_hint.h"
 #include "app/platform/qt_text.h"
+#include "app/platform/qt_translations.h"
 #include "app/window/quarrion_form.h"
 #include "app/assists/solve_check.h"
 #include "app/window/window_dialogs.h"
@@ -21,6 +22,7 @@ void TQuarrionForm::SetCaption(const std::string& caption) { setWindowTitle(Qs(c
 void TQuarrionForm::ApplyMenus(const std::vector<MenuItemState>& items) { menus_->Apply(items); }
 
 void TQuarrionForm::ApplyTexts(const LanguageView& texts, int language) {
+  UseQtTranslations(language);
   menus_->ApplyTexts(texts);
   panel_->ApplyTexts(texts);
   solveCheck_->ApplyLanguage(language);
