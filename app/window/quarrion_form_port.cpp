@@ -24,7 +24,7 @@ void TQuarrionForm::ApplyMenus(const std::vector<MenuItemState>& items) { menus_
 void TQuarrionForm::ApplyTexts(const LanguageView& texts, int language) {
   UseQtTranslations(language);
   menus_->ApplyTexts(texts);
-  panel_->ApplyTexts(texts);
+  panel_->ApplyTexts(texts, language);
   solveCheck_->ApplyLanguage(language);
   gameHint_->ApplyLanguage(language);
 }

@@ -38,7 +38,7 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   Add(game_, "GameMenu_CavesEditor", [&s] { s.Editor(); });
   Add(game_, "GameMenu_New", [&s] { s.NewCaves(); });
   Add(game_, "GameMenu_LoadCaves", [&s] { s.LoadCaves(); });
-  Add(game_, "GameMenu_SaveCaves", [&s] { s.SaveCaves(); });
+  Add(game_, "GameMenu_SaveCaves", [&s] { s.SaveCaves(); })->setShortcut(QKeySequence::Save);
   Add(game_, "GameMenu_SaveCavesAs", [&s] { s.SaveCavesAs(); });
   game_->addSeparator();
   Add(game_, "GameMenu_Exit", [&s] { s.ExitCommand(); });
