@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -220,6 +221,12 @@ void THowToPlayForm::Build(int language, bool firstStart) {
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   outer->addWidget(close, 0, Qt::AlignRight);
+  // as tall as the page where the display allows, so it reads without scrolling
+  const QScreen* display = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  const int room = display != nullptr ? display->availableGeometry().height() * 9 / 10 : 680;
+  const int pageHeight = page->hasHeightForWidth() ? page->heightForWidth(width() - 60) : page->sizeHint().height();
+  const int wanted = pageHeight + 2 * close->sizeHint().height() + 60;
+  resize(width(), std::max(480, std::min(room, wanted)));
 }
 
 void THowToPlayForm::ShowFor(int language) {
