@@ -32,12 +32,13 @@ bool ConfirmDiscardChanges(CaveSetCommandContext& c) {
     case SaveAnswer::Cancel:
       return false;
     case SaveAnswer::Yes:
-      if (SaveCaveSetCommand(c) == SaveOutcome::Failed) return false;
+      // a Yes whose save wrote nothing (no name chosen, the file not replaced, a failure) keeps
+      // the changes: the player asked for them to be kept, not dropped
+      if (SaveCaveSetCommand(c) != SaveOutcome::Saved) return false;
       break;
     case SaveAnswer::No:
       break;
   }
-  // the set counts as saved even when the save-as dialog was cancelled
   c.game.caveSet.cavesModified = 0;
   return true;
 }

@@ -43,7 +43,8 @@ SaveOutcome SaveCaveSetAsCommand(CaveSetCommandContext& c);
 void NewCaveSetCommand(CaveSetCommandContext& c);
 
 // Asks before unsaved changes are lost: Yes saves, Yes and No clear the flag. False on Cancel, and
-// when the save failed: the changes are kept and the command that asked goes no further.
+// when Yes saved nothing (no name chosen, the file not replaced, a failure): the changes are kept
+// and the command that asked goes no further.
 bool ConfirmDiscardChanges(CaveSetCommandContext& c);
 
 }  // namespace quarrion

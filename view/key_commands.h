@@ -19,6 +19,7 @@ enum VirtualKey : int {
   VkUp = 38,
   VkRight = 39,
   VkDown = 40,
+  VkF2 = 113,  // no command here: the shell opens How to play with it on the title
   VkEquals = 187,
   VkComma = 188,
   VkMinus = 189,

@@ -12,21 +12,15 @@
 
 namespace quarrion {
 
-DisplayLayout FullScreenLayoutOf(int zoom) {
-  switch (zoom) {
-    case 1: return DisplayLayout{640, 480, 0, 30};
-    case 2: return DisplayLayout{800, 600, 0, 40};
-    default: return DisplayLayout{640, 480, 80, 72};
-  }
+int WholeScale(QSize area, QSize picture) {
+  if (picture.width() <= 0 || picture.height() <= 0) return 1;
+  return std::max(1, std::min(area.width() / picture.width(), area.height() / picture.height()));
 }
 
-QRect PlaceSurface(QSize area, QSize surface, const DisplayLayout& display) {
-  if (display.width <= 0 || display.height <= 0) return QRect(QPoint(0, 0), surface);
-  // a whole scale keeps the pixel art crisp
-  const int scale = std::max(1, std::min(area.width() / display.width, area.height() / display.height));
-  const int left = (area.width() - display.width * scale) / 2 + display.surfaceX * scale;
-  const int top = (area.height() - display.height * scale) / 2 + display.surfaceY * scale;
-  return QRect(left, top, surface.width() * scale, surface.height() * scale);
+QRect PlaceSurface(QSize area, QSize surface) {
+  const int scale = WholeScale(area, surface);
+  const QSize shown = surface * scale;
+  return QRect((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2, shown.width(), shown.height());
 }
 
 DisplayMode::DisplayMode(QMainWindow& window, QWidget& client, QVBoxLayout& layout, ScreenWidget& screen)
@@ -46,14 +40,12 @@ void DisplayMode::Resizable(QSize surface) {
   window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void DisplayMode::ShowZoom(int zoom, QSize surface) {
-  if (fullScreen_) {
-    screen_.SetDisplay(true, FullScreenLayoutOf(zoom));
-    return;
-  }
-  screen_.SetDisplay(false, DisplayLayout{});
-  if (window_.isMaximized()) window_.showNormal();
+void DisplayMode::ShowZoom(QSize surface) {
+  screen_.update();
+  if (fullScreen_) return;  // the new picture is scaled to the display at the next paint
   Resizable(surface);
+  // a maximised window stays so: the picture is scaled to it, the window stays where it is
+  if (window_.isMaximized()) return;
   // the zoom sets the window back to its own size; a grown window is drawn at a whole scale
   client_.resize(surface);
   window_.adjustSize();
@@ -62,16 +54,29 @@ void DisplayMode::ShowZoom(int zoom, QSize surface) {
 
 void DisplayMode::ShowEditor(QSize surface, QSize client) {
   if (window_.isMaximized()) window_.showNormal();
-  screen_.SetDisplay(false, DisplayLayout{});
   screen_.setFixedSize(surface);
   client_.setFixedSize(client);
   window_.adjustSize();
   window_.setFixedSize(window_.sizeHint());
 }
 
-void DisplayMode::EnterFullScreen(int zoom) {
+void DisplayMode::BlackBehind(bool on) {
+  // whatever the window manager leaves uncovered (a column at an edge) is the window's own colour
+  if (on) {
+    windowedPalette_ = window_.palette();
+    QPalette black = windowedPalette_;
+    black.setColor(QPalette::Window, Qt::black);
+    window_.setPalette(black);
+  } else {
+    window_.setPalette(windowedPalette_);
+  }
+  for (QWidget* widget : {static_cast<QWidget*>(&window_), &client_}) widget->setAutoFillBackground(on);
+}
+
+void DisplayMode::EnterFullScreen() {
   if (fullScreen_) return;
-  windowedGeometry_ = window_.geometry();
+  windowedMaximized_ = window_.isMaximized();
+  windowedGeometry_ = windowedMaximized_ ? window_.normalGeometry() : window_.geometry();
   fullScreen_ = true;
   window_.menuBar()->hide();
   screen_.setCursor(Qt::BlankCursor);
@@ -81,21 +86,24 @@ void DisplayMode::EnterFullScreen(int zoom) {
   client_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   screen_.setMinimumSize(0, 0);
   screen_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  screen_.SetDisplay(true, FullScreenLayoutOf(zoom));
+  BlackBehind(true);
   window_.showFullScreen();
   // without a window manager nobody moves the window onto the whole display
   if (QScreen* display = window_.screen()) window_.setGeometry(display->geometry());
+  screen_.update();
 }
 
 void DisplayMode::LeaveFullScreen(QSize surface) {
   if (!fullScreen_) return;
   fullScreen_ = false;
-  screen_.SetDisplay(false, DisplayLayout{});
+  BlackBehind(false);
   screen_.unsetCursor();
   window_.menuBar()->show();
   window_.showNormal();
   Resizable(surface);
   window_.setGeometry(windowedGeometry_);  // a grown window comes back grown
+  if (windowedMaximized_) window_.showMaximized();
+  screen_.update();
 }
 
 }  // namespace quarrion

@@ -1,7 +1,8 @@
 // Where the game surface lies in the window and how the window is sized: at the zoom's size in a
-// window that may grow (the surface then drawn at the largest whole scale that fits, centred on
-// black), fixed in the editor, or full screen on the zoom's emulated display scaled to the screen.
+// window that may grow, fixed in the editor, or full screen. Grown, maximised or full screen, the
+// zoom's picture is drawn at the largest whole scale that fits, centred on black.
 #pragma once
+#include <QPalette>
 #include <QRect>
 
 class QMainWindow;
@@ -12,42 +13,38 @@ namespace quarrion {
 
 class ScreenWidget;
 
-// The full-screen display a zoom emulates and where the surface lies on it.
-struct DisplayLayout {
-  int width;
-  int height;
-  int surfaceX;
-  int surfaceY;
-};
-DisplayLayout FullScreenLayoutOf(int zoom);
+// The largest whole scale (at least 1) at which the picture fits the area: pixels stay crisp.
+int WholeScale(QSize area, QSize picture);
 
-// The surface's rectangle in an area: the largest whole scale (at least 1) at which the display
-// fits, the display centred and the surface at its place on it. A display of the surface's own
-// size at (0, 0) gives the windowed placement.
-QRect PlaceSurface(QSize area, QSize surface, const DisplayLayout& display);
+// The picture's rectangle in an area: at its whole scale, centred.
+QRect PlaceSurface(QSize area, QSize surface);
 
 class DisplayMode {
  public:
   DisplayMode(QMainWindow& window, QWidget& client, QVBoxLayout& layout, ScreenWidget& screen);
 
   bool FullScreen() const { return fullScreen_; }
-  // The window at the zoom's client size (also leaving a maximised state); in full screen only
-  // the emulated display changes.
-  void ShowZoom(int zoom, QSize surface);
+  // The window at the zoom's client size; a maximised window stays maximised and a full screen
+  // stays full, the new picture scaled to fit them.
+  void ShowZoom(QSize surface);
   // The editor's fixed window: the surface at the top of a client area of the given size.
   void ShowEditor(QSize surface, QSize client);
-  void EnterFullScreen(int zoom);
+  void EnterFullScreen();
   // Back to the window where and as large as it was before.
   void LeaveFullScreen(QSize surface);
 
  private:
   void Resizable(QSize surface);
+  // Full screen shows black wherever the picture is not, to the display's last pixel.
+  void BlackBehind(bool on);
   QMainWindow& window_;
   QWidget& client_;
   QVBoxLayout& layout_;
   ScreenWidget& screen_;
   bool fullScreen_ = false;
   QRect windowedGeometry_;
+  bool windowedMaximized_ = false;
+  QPalette windowedPalette_;
 };
 
 }  // namespace quarrion

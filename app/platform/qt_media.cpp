@@ -90,17 +90,9 @@ ScreenWidget::ScreenWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void ScreenWidget::SetDisplay(bool onDisplay, const DisplayLayout& display) {
-  onDisplay_ = onDisplay;
-  display_ = display;
-  update();
-}
-
 QRect ScreenWidget::TargetRect() const {
   if (surface_ == nullptr) return QRect();
-  const QSize surface(surface_->Width(), surface_->Height());
-  const DisplayLayout display = onDisplay_ ? display_ : DisplayLayout{surface.width(), surface.height(), 0, 0};
-  return PlaceSurface(size(), surface, display);
+  return PlaceSurface(size(), QSize(surface_->Width(), surface_->Height()));
 }
 
 QPoint ScreenWidget::ToSurface(const QPoint& p) const {
@@ -227,6 +219,8 @@ int VirtualKeyOf(int qtKey) {
       return VkRight;
     case Qt::Key_Down:
       return VkDown;
+    case Qt::Key_F2:
+      return VkF2;
     case Qt::Key_Equal:
     case Qt::Key_Plus:
       return VkEquals;

@@ -39,15 +39,13 @@ class QtSurface : public SoftwareSurface {
   ScreenWidget* widget_ = nullptr;
 };
 
-// Shows the surface on black at the largest whole scale that fits: in a window the surface alone,
-// in full screen the emulated display (640 × 480 or 800 × 600) with the surface at its place.
+// Shows the surface on black at the largest whole scale that fits, centred, in a window and in
+// full screen alike.
 class ScreenWidget : public QWidget {
   Q_OBJECT
  public:
   explicit ScreenWidget(QWidget* parent = nullptr);
   void SetSurface(const SoftwareSurface* surface) { surface_ = surface; }
-  // On a display: the full-screen layout; otherwise the surface alone is placed.
-  void SetDisplay(bool onDisplay, const DisplayLayout& display);
   // Where the surface is drawn in the widget, scale included.
   QRect TargetRect() const;
   // A new frame was flipped: the rows that changed are painted at once.
@@ -79,8 +77,6 @@ class ScreenWidget : public QWidget {
   std::vector<uint16_t> last_;  // the 16-bit frame that shown_ holds
   int takenFlips_ = -1;
   int changedTop_ = 0;
-  bool onDisplay_ = false;
-  DisplayLayout display_{};
 };
 
 // Keyboard states kept from the window's key events, plus the gamepads; read only while active.

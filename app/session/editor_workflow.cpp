@@ -19,7 +19,8 @@ bool LeaveEditorWorkflow(CaveSetCommandContext& c, EditorState& editor) {
       case SaveAnswer::Cancel:
         return false;
       case SaveAnswer::Yes:
-        if (SaveCaveSetCommand(c) == SaveOutcome::Failed) return false;  // reported; the editor stays open
+        // a failure was reported, a cancelled name chose to stay: the editor stays open either way
+        if (SaveCaveSetCommand(c) != SaveOutcome::Saved) return false;
         set.cavesModified = 0;
         break;
       case SaveAnswer::No:
@@ -58,8 +59,8 @@ bool MayCloseWindow(CaveSetCommandContext& c) {
   if (!c.game.play.editorActive || !c.game.caveSet.cavesModified) return true;
   const SaveAnswer answer = c.dialogs.AskSaveChanges();
   if (answer == SaveAnswer::Cancel) return false;
-  // a failure was shown; closing now would lose the changes
-  return answer != SaveAnswer::Yes || SaveCaveSetCommand(c) != SaveOutcome::Failed;
+  // a failure was shown, or no file was chosen: closing now would lose the changes
+  return answer != SaveAnswer::Yes || SaveCaveSetCommand(c) == SaveOutcome::Saved;
 }
 
 }  // namespace quarrion

@@ -210,6 +210,11 @@ void GameSession::SetCaption(const std::string& caption) {
 }
 
 void GameSession::KeyDown(int key, bool shift, bool alt, bool autoRepeat) {
+  // F2 is no command of the game's key map: on the title it opens How to play
+  if (key == VkF2) {
+    if (game_.play.inGame == InGameTitle && !game_.play.editorActive) HowToPlay();
+    return;
+  }
   if (!notes_.KeyMayAct(game_, key, shift, autoRepeat, config_.askBeforeEnding != 0, now_())) return;
   if (RecordsKey(key)) return;
   KeyContext context{game_, *this, *this, editor_->paletteIndex};

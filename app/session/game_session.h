@@ -137,6 +137,10 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void ToggleHighContrast();
   void ToggleReducedFlashing();
   void ToggleGhost();
+  // How to play, from the help and F2 on the title: nothing moves behind the page.
+  void HowToPlay();
+  // True once, at the very first start; the settings then remember that the page was offered.
+  bool TakeHowToPlayOffer();
 
   // the editor: the panel, the mouse on the surface (buttons 1 left, 2 right, 3 middle), popups, undo
   void ClickPanelButton(const std::string& name);

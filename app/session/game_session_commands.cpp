@@ -125,4 +125,18 @@ void GameSession::ShowSpeedDialog() { port_.ShowSpeedDialog(config_.language); }
 
 void GameSession::CustomWindow() { port_.ShowCustomGame(config_.language); }
 
+void GameSession::HowToPlay() {
+  // as while a menu is open: no demo starts and no cave time passes while the page is read
+  MenuOpened();
+  port_.ShowHowToPlay(config_.language);
+  MenuClosed();
+  game_.play.idleCounter = kIdleClockTicks;
+}
+
+bool GameSession::TakeHowToPlayOffer() {
+  if (config_.howToPlayOffered) return false;
+  config_.howToPlayOffered = 1;
+  return true;
+}
+
 }  // namespace quarrion

@@ -57,6 +57,8 @@ class SessionPort {
   virtual void ShowVolumesDialog(int language) = 0;
   // The play controls as bound now, for the keyboard and the pads.
   virtual void UseControls(const ControlBindings& bindings) = 0;
+  // How to play, shown modally: the goal, the elements, the keys and what they cost.
+  virtual void ShowHowToPlay(int language) = 0;
 
   // The window's own close, with its questions.
   virtual void CloseWindow() = 0;

@@ -86,7 +86,8 @@ std::vector<KeyValue> KeysInTableOrder(const Config& config) {
           {kConfigSection, "Ghost", std::to_string(int(config.ghost))},
           {kConfigSection, "ClassicScreens", std::to_string(int(config.classicScreens))},
           {kConfigSection, "AskBeforeEnding", std::to_string(int(config.askBeforeEnding))},
-          {kConfigSection, "LabelledStrip", std::to_string(int(config.labelledStrip))}};
+          {kConfigSection, "LabelledStrip", std::to_string(int(config.labelledStrip))},
+          {kConfigSection, "HowToPlayOffered", std::to_string(int(config.howToPlayOffered))}};
 }
 
 std::string FilePath(const std::string& programFolder) {
@@ -155,6 +156,8 @@ Config ParseConfig(std::string_view text, const std::string& programFolder) {
   config.classicScreens = ReadChoice(lines, "ClassicScreens", 0, 1);
   config.askBeforeEnding = ReadChoice(lines, "AskBeforeEnding", 0, 1);
   config.labelledStrip = ReadChoice(lines, "LabelledStrip", 0, 1);
+  // a file from before the page counts as a first start: its player has not seen it either
+  config.howToPlayOffered = ReadChoice(lines, "HowToPlayOffered", 0, 1);
   config.controls = ParseControls(lines);
   ReadPackPath(lines, "Graph24", config.graph24Path, programFolder);
   ReadPackPath(lines, "Graph32", config.graph32Path, programFolder);

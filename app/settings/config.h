@@ -30,6 +30,7 @@ struct Config {
   uint8_t classicScreens = 0;   // Config/ClassicScreens: 1 = no prompt, card or line beyond the classic screens
   uint8_t askBeforeEnding = 0;  // Config/AskBeforeEnding: 1 = Esc, Q, N and D in play ask for a second press
   uint8_t labelledStrip = 0;    // Config/LabelledStrip: 1 = the strip in play with captions and the lives
+  uint8_t howToPlayOffered = 0;  // Config/HowToPlayOffered: 1 once the first start has offered How to play
   ControlBindings controls = DefaultControls();  // section Controls
   std::string graph24Path;
   std::string graph32Path;

@@ -38,9 +38,9 @@ constexpr std::string_view kPadNames[kPadButtonCount] = {
     "South",       "East",      "West",         "North",         "Back",   "Guide",    "Start",    "LeftStick",
     "RightStick",  "LeftShoulder", "RightShoulder", "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 
-// The fixed command keys of the key map: D, H, L, M, N, Q, S, T, and Enter (with Alt).
-// F5 and F9 keep and put back the quick save
-constexpr KeyCode kCommandKeys[] = {'D', 'H', 'L', 'M', 'N', 'Q', 'S', 'T', qtkey::Return, qtkey::Enter, qtkey::F5, qtkey::F9};
+// The fixed command keys of the key map: D, H, L, M, N, Q, S, T, Enter (with Alt), F2, which opens
+// How to play on the title, and F5 and F9, which keep and put back the quick save.
+constexpr KeyCode kCommandKeys[] = {'D', 'H', 'L', 'M', 'N', 'Q', 'S', 'T', qtkey::Return, qtkey::Enter, kF1 + 1, qtkey::F5, qtkey::F9};
 
 // Keys of the keypad that have a twin on the main keyboard.
 bool HasMainTwin(int qtKey) {

@@ -72,6 +72,12 @@ std::string CursorLine(int column, int row, uint8_t code, int language) {
          ElementName(code, language);
 }
 
+std::string_view GeneratorFieldLabel(int field, int language) {
+  static constexpr Names kSeed = {"Seed", "Startwert", "Ziarno"};
+  static constexpr Names kChance = {"Chance", "Chance", "Szansa"};
+  return (field == 0 ? kSeed : kChance)[std::size_t(KnownLanguage(language))];
+}
+
 std::string_view MissingExitsQuestion(bool inboxMissing, bool outboxMissing, int language) {
   // each ends in five blanks, as the editor's other questions do
   static constexpr std::array<Names, 3> kQuestions = {{

@@ -15,6 +15,9 @@ std::string ElementName(uint8_t code, int language);
 // "Column 12, row 5: Boulder".
 std::string CursorLine(int column, int row, uint8_t code, int language);
 
+// The label above a generator field: 0 the seed, 1..4 the chance of the element above it.
+std::string_view GeneratorFieldLabel(int field, int language);
+
 // The question before testing or saving a level that lacks its inbox, its outbox or both.
 std::string_view MissingExitsQuestion(bool inboxMissing, bool outboxMissing, int language);
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/platform/qt_text.h"
+#include "app/texts/how_to_play_texts.h"
 #include "app/texts/texts.h"
 #include "core/game_state.h"
 
@@ -64,14 +65,20 @@ void TGameSpeedForm::ShowFor(int language) {
 
 int TGameSpeedForm::Position() const { return TrackBar_Speed->value(); }
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
+THelpForm::THelpForm(QWidget* parent, std::function<void()> howToPlay) : QDialog(parent) {
   setObjectName("THelpForm");
+  // the page for a newcomer first, above the help's own texts
+  howToPlay_ = new QPushButton(this);
+  howToPlay_->setObjectName("HowToPlayButton");
+  howToPlay_->setAutoDefault(false);
+  connect(howToPlay_, &QPushButton::clicked, this, std::move(howToPlay));
   Label_ProgramName = new QLabel(this);
   QFont bold = Label_ProgramName->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 4);
   Label_ProgramName->setFont(bold);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(howToPlay_, 0, Qt::AlignLeft);
   layout->addWidget(Label_ProgramName, 0, Qt::AlignHCenter);
   for (QLabel*& label : aboutLabels_) {
     label = new QLabel(this);
@@ -94,6 +101,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
 bool THelpForm::ShowFor(int language) {
   static constexpr int kAboutEntries[7] = {18, 19, 20, 53, 82, 83, 86};
   setWindowTitle(Qs(Text(kTextHelp, language)));
+  howToPlay_->setText(Qs(HowToPlayTextOf(HowToPlayText::HelpButton, language)));
   Label_ProgramName->setText(Qs(Text(kTextProgramName, language)));
   for (int i = 0; i < 7; ++i) aboutLabels_[i]->setText(Qs(Text(kAboutEntries[i], language)));
   memo_->setPlainText(Qs(HelpText(language)));

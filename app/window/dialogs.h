@@ -32,11 +32,13 @@ class TGameSpeedForm : public QDialog {
 class THelpForm : public QDialog {
   Q_OBJECT
  public:
-  explicit THelpForm(QWidget* parent);
+  // howToPlay: the page How to play, opened over the help by its button.
+  THelpForm(QWidget* parent, std::function<void()> howToPlay);
   // Shows the dialog modally; true when it was left with OK (which resumes a paused game).
   bool ShowFor(int language);
 
  private:
+  QPushButton* howToPlay_;
   QLabel* Label_ProgramName;
   QLabel* aboutLabels_[7];
   QPlainTextEdit* memo_;

@@ -11,9 +11,13 @@
 #include <algorithm>
 
 #include "app/platform/qt_text.h"
+#include "app/texts/editor_texts.h"
 
 namespace quarrion {
 namespace {
+
+constexpr int kEditorSurfaceBottom = 472;  // the panel starts below the drawing surface
+constexpr int kGeneratorFieldY = 486;      // below the generator labels, above the buttons at 502
 
 struct EditPlace {
   const char* edit;
@@ -35,14 +39,16 @@ constexpr EditPlace kEdits[kPanelFieldCount] = {
     {"Editor_Edit_Diamonds", "Editor_UpDown_Diamonds", "Editor_Label_Diamonds", 146, 476, 200, 474, 30, 17, 230, 32, false, true, true},
     {"Editor_Edit_Value", "Editor_UpDown_Value", "Editor_Label_Value", 146, 494, 200, 492, 30, 17, 230, 32, false, true, true},
     {"Editor_Edit_Bonus", "Editor_UpDown_Bonus", "Editor_Label_Bonus", 146, 512, 200, 510, 30, 17, 230, 32, false, true, true},
-    {"RandElement0", "RandElement_UpDown0", nullptr, 0, 0, 564, 475, 30, 22, 594, 14, true, false, false},
-    {"RandElement1", "RandElement_UpDown1", nullptr, 0, 0, 620, 475, 30, 22, 650, 14, false, false, false},
-    {"RandElement2", "RandElement_UpDown2", nullptr, 0, 0, 664, 475, 30, 22, 694, 14, false, false, false},
-    {"RandElement3", "RandElement_UpDown3", nullptr, 0, 0, 708, 475, 30, 22, 738, 14, false, false, false},
-    {"RandElement4", "RandElement_UpDown4", nullptr, 0, 0, 752, 475, 30, 22, 782, 14, false, false, false},
+    // the generator's fields sit lower than the design has them, under their labels
+    {"RandElement0", "RandElement_UpDown0", nullptr, 0, 0, 564, kGeneratorFieldY, 30, 16, 594, 14, true, false, false},
+    {"RandElement1", "RandElement_UpDown1", nullptr, 0, 0, 620, kGeneratorFieldY, 30, 16, 650, 14, false, false, false},
+    {"RandElement2", "RandElement_UpDown2", nullptr, 0, 0, 664, kGeneratorFieldY, 30, 16, 694, 14, false, false, false},
+    {"RandElement3", "RandElement_UpDown3", nullptr, 0, 0, 708, kGeneratorFieldY, 30, 16, 738, 14, false, false, false},
+    {"RandElement4", "RandElement_UpDown4", nullptr, 0, 0, 752, kGeneratorFieldY, 30, 16, 782, 14, false, false, false},
 };
-
-constexpr int kEditorSurfaceBottom = 472;  // the panel starts below the drawing surface
+constexpr int kFirstGeneratorField = 6;
+constexpr int kGeneratorFieldCount = 5;
+constexpr int kRowPitch = 18;  // the property edits' rows
 
 // English captions; the window's language routine sets them again in the language in force.
 constexpr const char* kLabelCaptions[6] = {"Cave Time", "Magic Time", "Amoeba Time", "Diamonds", "Value", "Bonus"};
@@ -81,15 +87,19 @@ void FitLabel(QLabel* label, int x, int y, int room) {
     label->setGeometry(x, y, room, QFontMetrics(font).boundingRect(QRect(0, 0, room, 1000), 0, text).height());
     return;
   }
-  font = PanelFont(false, 9);
-  const QFontMetrics metrics(font);
-  const QRect twoLines = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
-  const int oneLine = metrics.boundingRect(QRect(0, 0, room, 1000), 0, text).height();
-  if (text.contains(' ') && twoLines.width() <= room && twoLines.height() <= 2 * oneLine) {
-    label->setWordWrap(true);
-    label->setFont(font);
+  // two lines must stay in their own row: the second line beside the next row's edit would read
+  // as that row's label ("Diamanten" over "Zufall" over "Wert")
+  for (int pixels = 9; pixels >= 7 && text.contains(' '); --pixels) {
+    font = PanelFont(false, pixels);
+    const QFontMetrics metrics(font);
+    const QRect twoLines = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
+    const int oneLine = metrics.boundingRect(QRect(0, 0, room, 1000), 0, text).height();
+    if (twoLines.width() > room || twoLines.height() > 2 * oneLine) continue;
     const int height = twoLines.height();
     const int top = std::max(kEditorSurfaceBottom, y + metrics.height() / 2 - height / 2);
+    if (top + height > y + kRowPitch - 2) continue;  // the next row's edit starts there
+    label->setWordWrap(true);
+    label->setFont(font);
     label->setGeometry(x, top, room, height);
     return;
   }
@@ -160,6 +170,16 @@ EditorPanelControls::EditorPanelControls(QWidget* parent, Callbacks callbacks)
     upDown->setGeometry(place.upDownX, place.y, place.upDownWidth, place.height);
     controls_[place.upDown] = upDown;
   }
+  for (int g = 0; g < kGeneratorFieldCount; ++g) {
+    const EditPlace& place = kEdits[kFirstGeneratorField + g];
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString("RandElement_Label%1").arg(g));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setGeometry(place.x, kEditorSurfaceBottom, place.upDownX + place.upDownWidth - place.x,
+                       kGeneratorFieldY - kEditorSurfaceBottom);
+    controls_[label->objectName().toStdString()] = label;
+    generatorLabels_[std::size_t(g)] = label;
+  }
   AddButton("Editor_Button_IncCave", 268, 474, 69, 25, true)->setText("Cave +");
   AddButton("Editor_Button_DecCave", 268, 502, 69, 25, true)->setText("Cave -");
   AddButton("Editor_Button_IncLevel", 400, 474, 69, 25, true)->setText("Level +");
@@ -191,6 +211,7 @@ EditorPanelControls::EditorPanelControls(QWidget* parent, Callbacks callbacks)
   demo_->setAutoExclusive(false);
   controls_["DRadio"] = demo_;
 
+  ShowGeneratorLabels(0);
   cursorLine_ = new QLabel(parent);
   cursorLine_->setObjectName("Editor_Label_Cursor");
   cursorLine_->setFont(PanelFont(false));
@@ -264,7 +285,16 @@ void EditorPanelControls::FitCaptions() {
   }
 }
 
-void EditorPanelControls::ApplyTexts(const LanguageView& texts) {
+void EditorPanelControls::ShowGeneratorLabels(int language) {
+  for (int g = 0; g < kGeneratorFieldCount; ++g) {
+    QLabel* label = generatorLabels_[std::size_t(g)];
+    label->setText(Qs(GeneratorFieldLabel(g, language)));
+    label->setFont(FittingFont(label->text(), label->width(), 9));
+  }
+}
+
+void EditorPanelControls::ApplyTexts(const LanguageView& texts, int language) {
+  ShowGeneratorLabels(language);
   for (const ControlText& text : texts.texts) {
     QWidget* control = Control(std::string(text.control));
     if (control == nullptr) continue;

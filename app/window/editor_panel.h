@@ -72,8 +72,9 @@ class EditorPanelControls {
   // After a language change: each label and button caption made to fit its room, narrowing or
   // shrinking the font where a language's text is longer than the English one.
   void FitCaptions();
-  // The panel's captions and hints of a language (the rest of the list is the menus'), then fitted.
-  void ApplyTexts(const LanguageView& texts);
+  // The panel's captions and hints of a language (the rest of the list is the menus'), and the
+  // generator fields' labels, then fitted.
+  void ApplyTexts(const LanguageView& texts, int language);
   // Shown and enabled in the editor; hidden and disabled otherwise.
   void SetActive(bool active);
 
@@ -82,6 +83,7 @@ class EditorPanelControls {
 
  private:
   QPushButton* AddButton(const char* name, int x, int y, int w, int h, bool forwardsKeys);
+  void ShowGeneratorLabels(int language);
   Callbacks callbacks_;
   QWidget* parent_;
   std::map<std::string, QWidget*> controls_;
@@ -89,6 +91,7 @@ class EditorPanelControls {
   std::array<QLineEdit*, kPanelFieldCount> edits_{};
   std::array<QString, kPanelFieldCount> lastTexts_;
   QLabel* caveLevel_ = nullptr;
+  std::array<QLabel*, 5> generatorLabels_{};  // above RandElement0..4
   QLabel* cursorLine_ = nullptr;
   QRadioButton* demo_ = nullptr;
   QPushButton* testCave_ = nullptr;

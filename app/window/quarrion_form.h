@@ -120,6 +120,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   void ShowControlsDialog(int language) override { dialogs_->ShowControlsDialog(language); }
   void ShowVolumesDialog(int language) override { dialogs_->ShowVolumesDialog(language); }
   void UseControls(const ControlBindings& bindings) override { media_.input.SetControls(bindings); }
+  void ShowHowToPlay(int language) override { dialogs_->ShowHowToPlay(language); }
   void CloseWindow() override { close(); }
   void EndProgram(int code) override;
 

@@ -4,6 +4,7 @@
 #include "app/window/editor_panel.h"
 #include "app/assists/game_hint.h"
 #include "app/platform/qt_text.h"
+#include "app/platform/qt_translations.h"
 #include "app/window/quarrion_form.h"
 #include "app/assists/solve_check.h"
 #include "app/window/window_dialogs.h"
@@ -21,22 +22,23 @@ void TQuarrionForm::SetCaption(const std::string& caption) { setWindowTitle(Qs(c
 void TQuarrionForm::ApplyMenus(const std::vector<MenuItemState>& items) { menus_->Apply(items); }
 
 void TQuarrionForm::ApplyTexts(const LanguageView& texts, int language) {
+  UseQtTranslations(language);
   menus_->ApplyTexts(texts);
-  panel_->ApplyTexts(texts);
+  panel_->ApplyTexts(texts, language);
   solveCheck_->ApplyLanguage(language);
   gameHint_->ApplyLanguage(language);
 }
 
-void TQuarrionForm::ShowGame(int zoom, int width, int height) { display_->ShowZoom(zoom, QSize(width, height)); }
+void TQuarrionForm::ShowGame(int, int width, int height) { display_->ShowZoom(QSize(width, height)); }
 
 void TQuarrionForm::ShowEditor(int width, int height) {
   display_->ShowEditor(QSize(width, height), QSize(kEditorClientWidth, kEditorClientHeight));
   move(x(), kEditorWindowTop);
 }
 
-void TQuarrionForm::SetFullScreen(bool on, int zoom, int width, int height) {
+void TQuarrionForm::SetFullScreen(bool on, int, int width, int height) {
   if (on) {
-    display_->EnterFullScreen(zoom);
+    display_->EnterFullScreen();
   } else {
     display_->LeaveFullScreen(QSize(width, height));
   }

@@ -2,12 +2,14 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "app/window/custom_game_form.h"
 #include "app/window/dialogs.h"
 #include "app/window/controls_form.h"
 #include "app/window/form_custom_host.h"
 #include "app/window/volume_form.h"
+#include "app/window/how_to_play_form.h"
 #include "app/platform/qt_media.h"
 #include "app/platform/qt_text.h"
 
@@ -20,7 +22,20 @@ WindowDialogs::~WindowDialogs() { delete customForm_; }  // before the host it c
 void WindowDialogs::Create(GameSession& session, MidiPlayer& midi) {
   session_ = &session;
   speedForm_ = new TGameSpeedForm(&window_, session.Settings().speed, [&session](int speed) { session.SetSpeed(speed); });
-  helpForm_ = new THelpForm(&window_);
+  helpForm_ = new THelpForm(&window_, [&session] { session.HowToPlay(); });
+  Media& media = session.MediaParts();
+  settings_ = &session.Settings();
+  howToPlayForm_ = new THowToPlayForm(&window_, media.images, media.fonts);
+  if (session.TakeHowToPlayOffer()) {
+    // once the window is up: the page stands in front of it, not in its place
+    QTimer::singleShot(0, howToPlayForm_, [this, &session] {
+      howToPlayForm_->SetFrameInterval(session.Settings().speed);
+      howToPlayForm_->Offer(session.Settings().language, session.Settings().askBeforeEnding != 0, [&session](bool on) {
+        session.Settings().askBeforeEnding = on ? 1 : 0;
+        session.ApplyMenus();
+      });
+    });
+  }
   advancedForm_ = new TAdvancedOptionsForm(&window_, session.Game(), session.Settings().language);
   customHost_ = std::make_unique<FormCustomHost>(CustomHostParts{window_, session, midi, input_});
   customForm_ = new TCustomGameForm(&window_, *customHost_);
@@ -69,6 +84,13 @@ bool WindowDialogs::ShowHelp(int language) {
   if (helpForm_ == nullptr) return false;
   input_.ReleaseAll();
   return helpForm_->ShowFor(language);
+}
+
+void WindowDialogs::ShowHowToPlay(int language) {
+  if (howToPlayForm_ == nullptr) return;
+  input_.ReleaseAll();
+  if (settings_ != nullptr) howToPlayForm_->SetFrameInterval(settings_->speed);
+  howToPlayForm_->ShowFor(language);
 }
 
 void WindowDialogs::ShowSpeedDialog(int language) {

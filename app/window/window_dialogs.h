@@ -19,12 +19,14 @@ class TAdvancedOptionsForm;
 class TCustomGameForm;
 class TGameSpeedForm;
 class THelpForm;
+class THowToPlayForm;
 
 class WindowDialogs {
  public:
   WindowDialogs(QWidget& window, QtInput& input);
   ~WindowDialogs();
-  // The dialogs themselves, made once the window is.
+  // The dialogs themselves, made once the window is; at the very first start How to play is
+  // offered as soon as the window shows.
   void Create(GameSession& session, MidiPlayer& midi);
 
   using QuestionAnswerer = std::function<bool(const QString& text, const QString& caption)>;
@@ -42,7 +44,9 @@ class WindowDialogs {
   void ShowCustomGame(int language);
   void ShowControlsDialog(int language);
   void ShowVolumesDialog(int language);
+  void ShowHowToPlay(int language);
   TCustomGameForm* CustomGameForm() const { return customForm_; }
+  THowToPlayForm* HowToPlayForm() const { return howToPlayForm_; }
 
  private:
   QWidget& window_;
@@ -52,6 +56,8 @@ class WindowDialogs {
   std::function<SaveAnswer()> askSave_;
   TGameSpeedForm* speedForm_ = nullptr;
   THelpForm* helpForm_ = nullptr;
+  THowToPlayForm* howToPlayForm_ = nullptr;
+  const Config* settings_ = nullptr;  // the session's, for the page's pace
   TAdvancedOptionsForm* advancedForm_ = nullptr;
   TCustomGameForm* customForm_ = nullptr;
   std::unique_ptr<FormCustomHost> customHost_;

@@ -1,10 +1,13 @@
 #include "app/window/window_menus.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "app/platform/qt_text.h"
 
@@ -38,7 +41,7 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   Add(game_, "GameMenu_CavesEditor", [&s] { s.Editor(); });
   Add(game_, "GameMenu_New", [&s] { s.NewCaves(); });
   Add(game_, "GameMenu_LoadCaves", [&s] { s.LoadCaves(); });
-  Add(game_, "GameMenu_SaveCaves", [&s] { s.SaveCaves(); });
+  Add(game_, "GameMenu_SaveCaves", [&s] { s.SaveCaves(); })->setShortcut(QKeySequence::Save);
   Add(game_, "GameMenu_SaveCavesAs", [&s] { s.SaveCavesAs(); });
   game_->addSeparator();
   Add(game_, "GameMenu_Exit", [&s] { s.ExitCommand(); });
@@ -92,6 +95,7 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
     connect(menu, &QMenu::aboutToShow, this, [&s] { s.MenuOpened(); });
     connect(menu, &QMenu::aboutToHide, this, [&s] { s.MenuClosed(); });
   }
+  for (QMenu* menu : {game_, edit_, options_}) connect(menu, &QMenu::aboutToHide, this, [this] { GiveKeysBack(); });
 
   popups_[0] = Popup("PopupMenu_Flies", {{kPopupItemNames[0], PopupItem::FacingLeft},
                                          {kPopupItemNames[1], PopupItem::FacingUp},
@@ -101,6 +105,19 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
                      {{kPopupItemNames[4], PopupItem::Stationary}, {kPopupItemNames[5], PopupItem::Falling}});
   popups_[2] = Popup("PopupMenu_ExWalls",
                      {{kPopupItemNames[6], PopupItem::Horizontal}, {kPopupItemNames[7], PopupItem::Vertical}});
+}
+
+void WindowMenus::GiveKeysBack() {
+  // a menu closed with Esc leaves the menu bar holding the keyboard, and Space would open the menu
+  // again; once the menu has gone, the bar is left as a second Esc leaves it, and the keys go back
+  // to where they were
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activePopupWidget() != nullptr) return;  // on to the next menu: still in the bar
+    QMenuBar* bar = window_.menuBar();
+    if (!bar->hasFocus()) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(bar, &escape);
+  });
 }
 
 QAction* WindowMenus::Add(QMenu* menu, const char* name, std::function<void()> command) {

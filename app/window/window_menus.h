@@ -34,6 +34,8 @@ class WindowMenus : public QObject {
 
  private:
   QAction* Add(QMenu* menu, const char* name, std::function<void()> command);
+  // After a menu closes: the keyboard goes back to the game, not to the menu bar.
+  void GiveKeysBack();
   QMenu* Popup(const char* name, std::vector<std::pair<const char*, PopupItem>> items);
 
   QMainWindow& window_;

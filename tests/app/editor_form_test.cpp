@@ -37,10 +37,11 @@ constexpr Place kPlaces[] = {
     {"Editor_Button_IncLevel", 400, 474, 69, 25}, {"Editor_Button_DecLevel", 400, 502, 69, 25},
     {"Editor_Button_TestCave", 400, 445, 57, 23}, {"Editor_Button_Copy", 460, 445, 55, 23},
     {"Editor_Button_Paste", 515, 445, 55, 23},   {"Editor_Button_Random", 476, 474, 77, 25},
-    {"Editor_Button_ClearCave", 476, 502, 77, 25}, {"RandElement0", 564, 475, 30, 22},
-    {"RandElement_UpDown0", 594, 475, 14, 22},   {"RandElement1", 620, 475, 30, 22},
-    {"RandElement_UpDown1", 650, 475, 14, 22},   {"RandElement4", 752, 475, 30, 22},
-    {"RandElement_UpDown4", 782, 475, 14, 22},   {"Editor_Button_Advanced", 570, 502, 95, 25},
+    {"Editor_Button_ClearCave", 476, 502, 77, 25}, {"RandElement0", 564, 486, 30, 16},
+    {"RandElement_UpDown0", 594, 486, 14, 16},   {"RandElement1", 620, 486, 30, 16},
+    {"RandElement_UpDown1", 650, 486, 14, 16},   {"RandElement4", 752, 486, 30, 16},
+    {"RandElement_UpDown4", 782, 486, 14, 16},   {"Editor_Button_Advanced", 570, 502, 95, 25},
+    {"RandElement_Label0", 564, 472, 44, 14},    {"RandElement_Label4", 752, 472, 44, 14},
     {"Editor_Button_GenerateCave", 670, 502, 127, 25},
 };
 

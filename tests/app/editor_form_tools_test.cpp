@@ -216,6 +216,8 @@ TEST_F(EditorToolsFormTest, EveryPanelCaptionIsWholeInEveryLanguage) {
       EXPECT_LE(needed.height(), label->height()) << labelName << language;
       EXPECT_LE(label->geometry().right(), Control(editName)->x()) << labelName << language;
       EXPECT_GE(label->y(), 472) << "below the surface";
+      // a label on two lines stays in its own row: its second line must not stand by the next edit
+      EXPECT_LE(label->geometry().bottom(), Control(editName)->geometry().bottom() + 1) << labelName << language;
       EXPECT_GE(label->font().pixelSize(), 7);
       for (const auto& [otherName, otherEdit] : labels) {
         if (otherName == labelName) continue;
@@ -229,6 +231,28 @@ TEST_F(EditorToolsFormTest, EveryPanelCaptionIsWholeInEveryLanguage) {
     }
   }
   EXPECT_EQ(PanelCaption("Editor_Label_Value"), QString::fromUtf8("Wartość"));
+}
+
+// The generator's five number fields are labelled above them, in the language in force, whole.
+TEST_F(EditorToolsFormTest, TheGeneratorFieldsAreLabelledInEveryLanguage) {
+  Trigger("GameMenu_CavesEditor");
+  const char* languages[3] = {"OptionsMenu_Language_English", "OptionsMenu_Language_Deutsch", "OptionsMenu_Language_Polski"};
+  const char* seeds[3] = {"Seed", "Startwert", "Ziarno"};
+  for (int language = 0; language < 3; ++language) {
+    Trigger(languages[language]);
+    for (int g = 0; g < 5; ++g) {
+      auto* label = qobject_cast<QLabel*>(Control(QString("RandElement_Label%1").arg(g).toUtf8().constData()));
+      ASSERT_NE(label, nullptr) << g;
+      EXPECT_FALSE(label->isHidden());
+      EXPECT_EQ(label->text(), g == 0 ? QString(seeds[language]) : QString::fromUtf8(language == 2 ? "Szansa" : "Chance"));
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << g << language;
+      QWidget* field = Control(QString("RandElement%1").arg(g).toUtf8().constData());
+      EXPECT_FALSE(label->geometry().intersects(field->geometry())) << g;
+      EXPECT_LE(label->x(), field->x());
+    }
+  }
+  Trigger("GameMenu_Exit");
+  EXPECT_TRUE(Control("RandElement_Label0")->isHidden()) << "the panel's labels go with the editor";
 }
 
 }  // namespace

@@ -16,15 +16,19 @@ namespace {
 
 using testing::FormTest;
 
-TEST(PlaceSurfaceTest, TakesTheLargestWholeScaleAndCentresTheDisplay) {
-  // Large zoom maximised on a 2560 × 1440 display: 3 × 504 would not fit the height
-  const QRect large = PlaceSurface(QSize(2560, 1400), QSize(800, 504), DisplayLayout{800, 504, 0, 0});
-  EXPECT_EQ(large, QRect(480, 196, 1600, 1008));
-  // the small zoom's full-screen display puts the surface at (80, 72) of 640 × 480, scaled with it
-  const QRect small = PlaceSurface(QSize(1920, 1080), QSize(480, 312), FullScreenLayoutOf(0));
-  EXPECT_EQ(small, QRect((1920 - 1280) / 2 + 160, (1080 - 960) / 2 + 144, 960, 624));
-  // never below the surface's own size, even in a smaller area
-  EXPECT_EQ(PlaceSurface(QSize(100, 100), QSize(480, 312), DisplayLayout{480, 312, 0, 0}).width(), 480);
+// Full screen and a grown window scale the zoom's picture itself, not a display mode around it:
+// on 1920 × 1080 Large (800 × 504) fits twice, Small (480 × 312) three times, Medium twice.
+TEST(PlaceSurfaceTest, ThePictureTakesTheLargestWholeScaleCentredOnTheArea) {
+  const QSize display(1920, 1080);
+  EXPECT_EQ(PlaceSurface(display, QSize(800, 504)), QRect(160, 36, 1600, 1008));
+  EXPECT_EQ(PlaceSurface(display, QSize(480, 312)), QRect(240, 72, 1440, 936));
+  EXPECT_EQ(PlaceSurface(display, QSize(640, 408)), QRect(320, 132, 1280, 816));
+  // Large maximised on a 2560 × 1440 display: 3 × 504 would not fit the height
+  EXPECT_EQ(PlaceSurface(QSize(2560, 1400), QSize(800, 504)), QRect(480, 196, 1600, 1008));
+  // never below the picture's own size, even in a smaller area
+  EXPECT_EQ(WholeScale(QSize(100, 100), QSize(480, 312)), 1);
+  EXPECT_EQ(PlaceSurface(QSize(100, 100), QSize(480, 312)).width(), 480);
+  EXPECT_EQ(WholeScale(QSize(1920, 1080), QSize()), 1) << "no picture yet";
 }
 
 TEST(ConvertRgb16Test, WidensEveryColourAsQtDoes) {
@@ -75,8 +79,20 @@ TEST_F(WindowDisplayTest, FullScreenShowsTheSurfaceOnBlackAtEveryZoomAndLeavesAg
     QApplication::processEvents();
     ASSERT_TRUE(form_->IsFullScreen());
     EXPECT_EQ(Screen()->size(), display) << "the surface widget fills the display";
+    const QSize picture(form_->Session().MediaParts().surface.Width(), form_->Session().MediaParts().surface.Height());
+    EXPECT_EQ(form_->SurfaceRect(), PlaceSurface(display, picture)) << "the picture's own whole scale";
     const QImage shown = Shown();
     ExpectSurfaceOnBlack(shown, form_->SurfaceRect());
+    // the whole window, not only the drawing: no edge of another colour
+    const QImage window = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.size(), display);
+    EXPECT_EQ(Screen()->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 0)) << "the drawing covers the whole window";
+    const QRect target = form_->SurfaceRect();
+    for (int y = 0; y < window.height(); ++y)
+      for (const int x : {0, 1, window.width() - 2, window.width() - 1}) {
+        if (target.contains(x, y)) continue;
+        ASSERT_EQ(window.pixel(x, y), qRgb(0, 0, 0)) << "edge pixel " << x << "," << y;
+      }
     form_->findChild<QAction*>("FullScreen")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(form_->IsFullScreen());
@@ -120,6 +136,28 @@ TEST_F(WindowDisplayTest, AGrownWindowDrawsAtAWholeScaleCentredAndTheZoomResetsI
   form_->findChild<QAction*>("Zoom_Large")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(form_->SurfaceRect(), QRect(0, 0, 800, 504)) << "the zoom sets the window back to the zoom's size";
+}
+
+// A zoom chosen in a maximised window keeps it maximised, where it was, the new picture scaled to it.
+TEST_F(WindowDisplayTest, AZoomChosenWhileMaximisedKeepsTheWindowMaximised) {
+  form_->show();
+  form_->findChild<QAction*>("Zoom_Small")->trigger();
+  form_->showMaximized();  // on a display wide enough for Medium, not for Large
+  QApplication::processEvents();
+  ASSERT_TRUE(form_->isMaximized());
+  const QRect maximised = form_->geometry();
+  form_->findChild<QAction*>("Zoom_Medium")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form_->isMaximized());
+  EXPECT_EQ(form_->geometry(), maximised) << "not moved to a corner, not shrunk";
+  EXPECT_EQ(form_->SurfaceRect(), PlaceSurface(Screen()->size(), QSize(640, 408)));
+  ExpectSurfaceOnBlack(Shown(), form_->SurfaceRect());
+  // full screen and back returns to the maximised window
+  form_->findChild<QAction*>("FullScreen")->trigger();
+  QApplication::processEvents();
+  form_->findChild<QAction*>("FullScreen")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form_->isMaximized());
 }
 
 // Only the rows that change are sent to the display: what the display holds after many frames of

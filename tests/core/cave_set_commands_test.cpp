@@ -273,14 +273,15 @@ TEST_F(CaveSetCommands, NewGivesAFreshUnnamedSetThatCountsAsSaved) {
   EXPECT_EQ(game_->caveSet.caveSetLoaded, 1);
 }
 
-TEST_F(CaveSetCommands, YesThenACancelledSaveAsStillLetsNewGoOn) {
+// Yes means "keep my changes": a save that then writes nothing must not let New wipe them.
+TEST_F(CaveSetCommands, YesThenACancelledSaveAsKeepsTheModifiedSet) {
   game_->caveSet.cavesModified = 1;
   dialogs_.questionAnswers.push_back(SaveAnswer::Yes);
   game_->caves.bytes.fill(3);
   NewCaveSetCommand(*context_);
   EXPECT_EQ(dialogs_.saves, 1);
-  EXPECT_EQ(game_->caveSet.cavesModified, 0);
-  EXPECT_EQ(game_->caves.Cell(0, 0, 1, 1), Dirt) << "the unsaved changes are lost";
+  EXPECT_EQ(game_->caveSet.cavesModified, 1);
+  EXPECT_EQ(game_->caves.Cell(0, 0, 1, 1), 3) << "the unsaved changes are kept";
 }
 
 TEST_F(CaveSetCommands, CancelOnTheQuestionKeepsTheModifiedSet) {

@@ -123,6 +123,21 @@ TEST_F(EditorWorkflowTest, ANeverSavedSetLeavesPlayWithTheEditor) {
   EXPECT_EQ(game_->caveSet.caveSetLoaded, 0);
 }
 
+// Yes to the question, then no name for a set never saved: neither Exit nor the close may drop it.
+TEST_F(EditorWorkflowTest, YesWithNoNameChosenKeepsTheEditorAndTheWindowOpen) {
+  dialogs_.answers = {SaveAnswer::No};
+  RunCaveSetCommand(context_, editor_, NewCaveSetCommand);
+  game_->caves.Cell(0, 0, 3, 3) = 24;
+  game_->caveSet.cavesModified = 1;
+  dialogs_.answers = {SaveAnswer::Yes, SaveAnswer::Yes};
+  EXPECT_FALSE(LeaveEditorWorkflow(context_, editor_));
+  EXPECT_EQ(game_->play.editorActive, 1);
+  EXPECT_EQ(game_->caveSet.caveSetLoaded, 1);
+  EXPECT_FALSE(MayCloseWindow(context_));
+  EXPECT_EQ(game_->caveSet.cavesModified, 1);
+  EXPECT_EQ(game_->caves.Cell(0, 0, 3, 3), 24);
+}
+
 TEST_F(EditorWorkflowTest, ASaveKeepsTheStepsAndMarksWhereTheFileIs) {
   RunCaveSetCommand(context_, editor_, [](CaveSetCommandContext& c) { SaveCaveSetCommand(c); });
   EXPECT_EQ(OnDisk(), changed_);

@@ -78,6 +78,42 @@ TEST_F(SessionEditorTest, LeavingWithUnsavedChangesFollowsEachAnswer) {
   EXPECT_NE(Cells(), cleared) << "No reads the set again from its file";
 }
 
+// New Caves asks the question Exit asks; a Yes whose save writes nothing (no name chosen for a
+// set never saved) must keep the edits rather than wipe them.
+TEST_F(SessionEditorTest, NewCavesOnAModifiedSetAsksAndKeepsItUnlessTheAnswerIsNo) {
+  session_->NewCaves();  // a fresh set, never saved
+  ASSERT_TRUE(Game().caveSet.caveSetFileName.empty());
+  for (int press = 0; press < 4; ++press) session_->KeyDown(VkPeriod, false, false);  // a boulder
+  session_->EditorMouseDownWith(1, 100, 100, 0);
+  session_->EditorMouseUp(1, 100, 100);
+  ASSERT_EQ(Game().caveSet.cavesModified, 1);
+  const std::string edited = Cells();
+  const std::size_t asked = port_.questions_.size();
+
+  port_.saves_.push_back(SaveAnswer::Cancel);
+  session_->NewCaves();
+  EXPECT_EQ(port_.questions_.size(), asked + 1);
+  EXPECT_EQ(port_.questions_.back(), "Caves are modified. Save changes?   ") << "the question Exit asks";
+  EXPECT_EQ(Cells(), edited);
+
+  port_.saves_.push_back(SaveAnswer::Yes);  // and then no file name chosen
+  session_->NewCaves();
+  EXPECT_EQ(port_.questions_.size(), asked + 2);
+  EXPECT_EQ(Cells(), edited) << "the edits are kept";
+  EXPECT_EQ(Game().caveSet.cavesModified, 1);
+  EXPECT_TRUE(port_.caption_.ends_with(" *"));
+
+  port_.saves_.push_back(SaveAnswer::Yes);  // Exit keeps them the same way
+  session_->ExitCommand();
+  EXPECT_EQ(Game().play.inGame, InGameEditor);
+  EXPECT_EQ(Cells(), edited);
+
+  port_.saves_.push_back(SaveAnswer::No);
+  session_->NewCaves();
+  EXPECT_NE(Cells(), edited) << "No drops them";
+  EXPECT_EQ(Game().caveSet.cavesModified, 0);
+}
+
 TEST_F(SessionEditorTest, TheCursorLineNamesTheCellUnderTheMouseAndGoesWhenItLeaves) {
   session_->EditorMouseMove(0, 25, 45);  // cell (1, 2)
   EXPECT_FALSE(port_.cursorLine_.empty());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ class RecordingPort : public SessionPort {
   void ShowControlsDialog(int) override {}
   void ShowVolumesDialog(int) override {}
   void UseControls(const ControlBindings& bindings) override { controls_ = bindings; }
+  void ShowHowToPlay(int language) override {
+    howToPlayShown_.push_back(language);
+    if (whileHowToPlay_) whileHowToPlay_();
+  }
   void CloseWindow() override { ++closes_; }
   void EndProgram(int code) override { endCode_ = code; }
 
@@ -91,6 +96,8 @@ class RecordingPort : public SessionPort {
   std::deque<std::optional<std::string>> files_;
   bool helpOk_ = true;
   int helpShown_ = 0;
+  std::vector<int> howToPlayShown_;  // the language of each showing
+  std::function<void()> whileHowToPlay_;  // runs while the page is open
   int closes_ = 0;
   int endCode_ = -1;
   ControlBindings controls_;

@@ -255,6 +255,20 @@ TEST_F(ConfigFileTest, ScreenOptionsReadFromOldFilesAsOffAndKeepTheirValues) {
   EXPECT_EQ(ReadConfig(folder_).labelledStrip, 1);
 }
 
+TEST_F(ConfigFileTest, TheFirstStartOfferAndTheAskBeforeOptionAreKeptAndOldFilesReadAsAFirstStart) {
+  const Config old = Read("Speed=9");
+  EXPECT_EQ(old.howToPlayOffered, 0) << "a player of an older version has not seen the page";
+  EXPECT_EQ(old.askBeforeEnding, 0) << "the game's own keys act at once unless asked for";
+  EXPECT_EQ(Read("HowToPlayOffered=7").howToPlayOffered, 0);
+  Config config = DefaultConfig(folder_);
+  config.howToPlayOffered = 1;
+  config.askBeforeEnding = 1;
+  ASSERT_TRUE(WriteConfig(folder_, config));
+  const Config again = ReadConfig(folder_);
+  EXPECT_EQ(again.howToPlayOffered, 1);
+  EXPECT_EQ(again.askBeforeEnding, 1);
+}
+
 TEST_F(ConfigFileTest, FreshFileHoldsBothSectionsWithKeysInTableOrder) {
   Config config = DefaultConfig("/q/");
   config.lastCaveSetPath = "/q/Levels/Quarrion.qcv";
@@ -263,7 +277,7 @@ TEST_F(ConfigFileTest, FreshFileHoldsBothSectionsWithKeysInTableOrder) {
   EXPECT_EQ(ReadIni(),
             "[Config]\nOpen=/q/Levels/Quarrion.qcv\nLanguage=0\nSpeed=16\nSoundOFF=0\nZoom=1\nResponsiveTaps=0\n"
             "MusicVolume=100\nEffectsVolume=100\nHighContrast=0\nReducedFlashing=0\nGhost=0\nClassicScreens=0\n"
-            "AskBeforeEnding=0\nLabelledStrip=0\n\n"
+            "AskBeforeEnding=0\nLabelledStrip=0\nHowToPlayOffered=0\n\n"
             "[Data]\nGraph24=/q/data/standard/Graphics24.dxg\nGraph32=/q/data/standard/Graphics32.dxg\n"
             "Graph40=/q/data/standard/Graphics40.dxg\nFonts=/q/data/standard/Fonts.dxg\n"
             "Sounds=/q/data/standard/Sounds.dxw\nMusic=/q/data/standard/Quarrion.mid\nSoundFont=\n\n"

@@ -64,6 +64,7 @@ TEST(ControlsTest, ConflictsAndCommandKeysAreRefusedAndLeaveTheSetAsItWas) {
   outcome = BindKey(b, PlayAction::Up, 1, 'Q');
   EXPECT_FALSE(outcome.bound);
   EXPECT_TRUE(outcome.commandKey) << "Q stops the game: no action may take it";
+  EXPECT_TRUE(BindKey(b, PlayAction::Pause, 1, qtkey::F1 + 1).commandKey) << "F2 opens How to play on the title";
   outcome = BindPadButton(b, PlayAction::Hint, PadButton::South);
   EXPECT_FALSE(outcome.bound);
   EXPECT_EQ(outcome.takenBy, PlayAction::Fire);
