@@ -7,7 +7,7 @@
 #include <string>
 
 #include "solver/route_check.h"
-#include "tools/solve/solution_file.h"
+#include "solver/solution_file.h"
 #include "tools/solve/solve_all.h"
 #include "tools/solve/unseen_caves.h"
 
