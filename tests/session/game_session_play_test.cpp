@@ -10,13 +10,6 @@ namespace {
 
 class SessionPlayTest : public SessionTest {
  protected:
-  void PlayUntilBorn() {
-    session_->KeyDown(VkSpace, false, false);
-    session_->KeyDown(VkSpace, false, false);
-    for (int frames = 0; frames < 5000 && !(Game().play.playerBorn == 1 && Game().play.phase == PhasePlay); ++frames)
-      Run(14);
-    ASSERT_EQ(Game().play.playerBorn, 1);
-  }
   // Every picture's pixels, one after another.
   std::vector<uint32_t> Pixels() const {
     std::vector<uint32_t> all;

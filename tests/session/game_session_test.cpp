@@ -9,15 +9,6 @@ namespace {
 
 class GameSessionTest : public SessionTest {
  protected:
-  // Space twice from the title (the first leaves the intro), then frames until the player is born.
-  void PlayUntilBorn() {
-    session_->KeyDown(VkSpace, false, false);
-    session_->KeyDown(VkSpace, false, false);
-    ASSERT_EQ(Game().play.inGame, InGamePlay);
-    for (int frames = 0; frames < 5000 && !(Game().play.playerBorn == 1 && Game().play.phase == PhasePlay); ++frames)
-      Run(14);
-    ASSERT_EQ(Game().play.playerBorn, 1) << "the player is born within 70 s of frames";
-  }
   uint8_t CaveTime() { return Game().params.caveTime; }
 };
 

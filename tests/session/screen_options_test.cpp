@@ -14,14 +14,6 @@ namespace {
 
 class ScreenOptionsTest : public SessionTest {
  protected:
-  void PlayUntilBorn() {
-    session_->KeyDown(VkSpace, false, false);
-    session_->KeyDown(VkSpace, false, false);
-    ASSERT_EQ(Game().play.inGame, InGamePlay);
-    for (int frames = 0; frames < 5000 && !(Game().play.playerBorn == 1 && Game().play.phase == PhasePlay); ++frames)
-      Run(14);
-    ASSERT_EQ(Game().play.playerBorn, 1);
-  }
   void AskingOn() {
     if (!session_->Settings().askBeforeEnding) session_->ToggleAskBeforeEnding();
   }

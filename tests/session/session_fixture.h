@@ -13,6 +13,7 @@
 
 #include "app/media/headless_media.h"
 #include "app/session/game_session.h"
+#include "core/game_phases.h"
 #include "tests/temp_path.h"
 
 namespace quarrion::testing {
@@ -147,6 +148,15 @@ class SessionTest : public ::testing::Test {
     }
   }
   GameState& Game() { return session_->Game(); }
+  // Space twice from the title (the first leaves the intro), then frames until the player is born.
+  void PlayUntilBorn() {
+    session_->KeyDown(VkSpace, false, false);
+    session_->KeyDown(VkSpace, false, false);
+    ASSERT_EQ(Game().play.inGame, InGamePlay);
+    for (int frames = 0; frames < 5000 && !(Game().play.playerBorn == 1 && Game().play.phase == PhasePlay); ++frames)
+      Run(14);
+    ASSERT_EQ(Game().play.playerBorn, 1) << "the player is born within 70 s of frames";
+  }
 
   fs::path folder_;
   HeadlessMedia media_;
