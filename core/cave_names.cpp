@@ -25,6 +25,17 @@ bool HasControlCharacter(std::string_view text) {
   return false;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The bar between name and line: the first '|' with a blank on each side. Tabs count as blanks
+// here too, so a name can never end in a blank and a bar, and the written " | " reads back at
+// the same place.
+std::size_t SeparatorBar(std::string_view text) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i)
+    if (text[i] == '|' && IsBlank(text[i - 1]) && IsBlank(text[i + 1])) return i;
+  return std::string_view::npos;
+}
+
 int LanguageOf(std::string_view code) {
   for (int l = 0; l < kCaveNameLanguages; ++l)
     if (code == kLanguageCodes[l]) return l;
@@ -48,9 +59,9 @@ std::string ParseLine(std::string_view line, CaveNames& names) {
   rest = Trimmed(rest.substr(codeEnd));
   std::string_view name = rest;
   std::string_view what;
-  if (const std::size_t bar = rest.find(kSeparator); bar != std::string_view::npos) {
+  if (const std::size_t bar = SeparatorBar(rest); bar != std::string_view::npos) {
     name = Trimmed(rest.substr(0, bar));
-    what = Trimmed(rest.substr(bar + kSeparator.size()));
+    what = Trimmed(rest.substr(bar + 1));
   }
   if (name.empty() || name.front() == '|') return "no name follows the language";
   if (name.size() > kMaxCaveNameBytes) return "the name is longer than " + std::to_string(kMaxCaveNameBytes) + " bytes";

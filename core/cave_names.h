@@ -5,8 +5,8 @@
 //   A en First Dig | Dig, collect the diamonds, step aside from falling boulders.
 //   A de Erster Stich | Graben, Diamanten sammeln, fallenden Felsen ausweichen.
 //
-// The cave's letter (A..T), the language (en, de, pl), the name, and after " | " the line (which
-// may be left out). The file is read whole or not at all: any line that breaks these rules refuses
+// The cave's letter (A..T), the language (en, de, pl), the name, and after " | " (a bar with a
+// blank or tab on each side) the line, which may be left out. The file is read whole or not at all: any line that breaks these rules refuses
 // it, with the line's number and the reason.
 #pragma once
 #include <array>

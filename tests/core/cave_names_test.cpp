@@ -32,6 +32,22 @@ TEST(CaveNamesTest, TextReadsBackTheSameNamesInEveryLanguage) {
   std::filesystem::remove(path);
 }
 
+// A bar with a tab beside it is the separator too; otherwise the name "Pit |" would be written as
+// "Pit | | line" and read back as the name "Pit" with the line "| line".
+TEST(CaveNamesTest, ABarBetweenTabsSeparatesAndWhatIsReadIsWrittenBackTheSame) {
+  for (const char* text : {"A en Pit |\t | Mind the gap.\n", "A en Pit\t|\tMind the gap.\n"}) {
+    const CaveNamesRead read = ParseCaveNames(text);
+    ASSERT_TRUE(read) << read.error;
+    const CaveNamesRead again = ParseCaveNames(CaveNamesText(read.names));
+    ASSERT_TRUE(again) << again.error;
+    EXPECT_EQ(again.names, read.names) << text;
+  }
+  EXPECT_EQ(ParseCaveNames("A en Pit |\t | Mind the gap.\n").names.caves[0][0], (CaveName{"Pit", "| Mind the gap."}));
+  EXPECT_EQ(ParseCaveNames("A en Pit\t|\tMind the gap.\n").names.caves[0][0], (CaveName{"Pit", "Mind the gap."}));
+  // a bar without blanks on both sides belongs to the name
+  EXPECT_EQ(ParseCaveNames("A en A|B |C\n").names.caves[0][0], (CaveName{"A|B |C", ""}));
+}
+
 TEST(CaveNamesTest, FindTakesThePlayersLanguageThenEnglishThenAny) {
   CaveNames names;
   names.caves[2][0] = {"Push", ""};
