@@ -95,7 +95,9 @@ void GameSession::ShowHallOfFame() {
 }
 
 void GameSession::ShowCaveBrowser() {
-  if (recordsPort_ && game_.caveSet.caveSetLoaded && !game_.play.editorActive) recordsPort_->ShowCaveBrowser();
+  if (!recordsPort_ || !game_.caveSet.caveSetLoaded || game_.play.editorActive) return;
+  RefreshNames();  // the browser names the caves even before a frame has been drawn
+  recordsPort_->ShowCaveBrowser();
 }
 
 void GameSession::SetPlayerName(const std::string& name) {

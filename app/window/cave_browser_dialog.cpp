@@ -25,10 +25,11 @@ const LevelBests* BestsOf(const std::vector<LevelBests>& bests, int cave, int le
   return nullptr;
 }
 
-QString EntryText(const CaveSet& caves, int cave, int level, const LevelBests* bests, const LevelPar* par,
-                  int language) {
+QString EntryText(const CaveSet& caves, const CaveNames& names, int cave, int level, const LevelBests* bests,
+                  const LevelPar* par, int language) {
   const std::string letter(1, char('A' + cave));
   QString text = Qs(RecordsTextWith(RecordsText::BrowserLevel, language, letter, std::to_string(level + 1)));
+  if (const CaveName* name = names.Find(cave, language)) text += QStringLiteral(" \u2014 ") + Qs(name->name);
   text += '\n' + Qs(RecordsTextWith(RecordsText::BrowserNeeded, language,
                                     std::to_string(caves.PropertyAt(cave, level, PropDiamondsNeeded)),
                                     std::to_string(caves.PropertyAt(cave, level, PropCaveTime))));
@@ -44,8 +45,9 @@ QString EntryText(const CaveSet& caves, int cave, int level, const LevelBests* b
 
 }  // namespace
 
-CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const std::vector<LevelBests>& bests,
-                                     const std::vector<LevelPar>& pars, int language, Input* pad)
+CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const CaveNames& names,
+                                     const std::vector<LevelBests>& bests, const std::vector<LevelPar>& pars,
+                                     int language, Input* pad)
     : QDialog(parent), pad_(pad) {
   setObjectName("CaveBrowser");
   setWindowTitle(Qs(RecordsTextOf(RecordsText::BrowserCaption, language)));
@@ -66,7 +68,7 @@ CaveBrowserDialog::CaveBrowserDialog(QWidget* parent, const CaveSet& caves, cons
                          preview.width * 4, QImage::Format_ARGB32);
       const LevelBests* levelBests = BestsOf(bests, cave, level);
       auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)),
-                                       EntryText(caves, cave, level, levelBests, ParOf(pars, cave, level), language), list_);
+                                       EntryText(caves, names, cave, level, levelBests, ParOf(pars, cave, level), language), list_);
       item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       levels_.push_back({cave, level});
       hasExit_.push_back(levelBests != nullptr && levelBests->exits > 0);

@@ -12,6 +12,7 @@
 
 #include "app/media/media.h"
 #include "app/records/run_record.h"
+#include "core/cave_names.h"
 #include "core/cave_set.h"
 
 class QListWidget;
@@ -28,8 +29,9 @@ class CaveBrowserDialog : public QDialog {
  public:
   // bests: the set's unassisted and assisted bests (levels without runs absent); pad: polled for
   // the pad's directions and fire while the dialog is open (null: keyboard only).
-  // pars: the levels a stored solution proves solvable, with the clock it used.
-  CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const std::vector<LevelBests>& bests,
+  // pars: the levels a stored solution proves solvable, with the clock it used; names: the set's
+  // names file, shown beside each cave's letter in the player's language.
+  CaveBrowserDialog(QWidget* parent, const CaveSet& caves, const CaveNames& names, const std::vector<LevelBests>& bests,
                     const std::vector<LevelPar>& pars, int language, Input* pad = nullptr);
 
   // The level chosen to play, or -1 levels when the dialog was left.

@@ -71,7 +71,7 @@ void RecordsWindow::ShowHallOfFame(const HallOfFameView& view) {
 
 void RecordsWindow::ShowCaveBrowser() {
   Later([this] {
-    CaveBrowserDialog dialog(&window_, session_.Game().caves, session_.BestsOfSet(), session_.Pars(),
+    CaveBrowserDialog dialog(&window_, session_.Game().caves, session_.Names(), session_.BestsOfSet(), session_.Pars(),
                              session_.Settings().language, &pad_);
     Run(dialog);
     BrowserLevel chosen;

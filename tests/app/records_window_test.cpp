@@ -55,10 +55,14 @@ TEST_F(RecordsWindowTest, FOnTheTitleShowsTheHallOfFameAndBOpensTheBrowserWithEv
   EXPECT_EQ(shown_, 1);
 
   int levels = 0;
-  Answer([&levels](QDialog& dialog) {
+  Answer([this, &levels](QDialog& dialog) {
     auto* browser = dynamic_cast<CaveBrowserDialog*>(&dialog);
     ASSERT_NE(browser, nullptr);
     levels = browser->LevelCount();
+    const CaveName* caveA = form_->Session().Names().Find(0, 0);
+    ASSERT_NE(caveA, nullptr) << "the bundled set's names are read when the browser opens";
+    EXPECT_TRUE(browser->List()->item(0)->text().contains(QString::fromStdString(caveA->name)))
+        << "each level shows its cave's name";
     browser->Select(6);  // cave B, level 2
     emit browser->List()->itemActivated(browser->List()->currentItem());
   });
