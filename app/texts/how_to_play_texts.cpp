@@ -33,12 +33,12 @@ constexpr std::array<Texts, kHowToPlayTextCount> kTexts = {{
       "który na ciebie spadnie, albo dotknięcie świetlika lub motyla kosztuje życie."}},
     {{"What you meet in a cave", "Was dir in einer Cave begegnet", "Co spotkasz w jaskini"}},
     {{"Keys and what they cost", "Tasten und was sie kosten", "Klawisze i ich koszt"}},
-    {{"These are the game's own keys; Options → Controls changes the keys for moving, fire, pause, restart, "
-      "rewind and the hint.",
-      "Das sind die Tasten des Spiels; unter Optionen → Steuerung lassen sich die Tasten für Bewegen, Feuer, "
-      "Pause, Neustart, Zurückspulen und Tipp ändern.",
-      "To klawisze samej gry; w Opcje → Sterowanie można zmienić klawisze ruchu, ognia, pauzy, restartu, cofania "
-      "i podpowiedzi."}},
+    {{"Options → Controls changes the keys for moving, fire, pause, restart, rewind and the hint; this page "
+      "names the keys in force.",
+      "Unter Optionen → Steuerung lassen sich die Tasten für Bewegen, Feuer, Pause, Neustart, Zurückspulen und "
+      "Tipp ändern; diese Seite nennt die gültigen Tasten.",
+      "W Opcje → Sterowanie można zmienić klawisze ruchu, ognia, pauzy, restartu, cofania i podpowiedzi; ta "
+      "strona pokazuje aktualne klawisze."}},
     {{"The status strip", "Die Statuszeile", "Pasek stanu"}},
     {{"From the left the strip shows the diamonds needed, the diamond sign with the value of each diamond, the "
       "diamonds collected, the time left and the score. Once enough diamonds are collected, the needed number "

@@ -13,6 +13,8 @@
 #include "app/media/headless_media.h"
 #include "app/platform/qt_media.h"
 #include "app/platform/qt_text.h"
+#include "app/texts/comfort_texts.h"
+#include "app/window/controls_form.h"
 #include "view/anim_tables.h"
 #include "view/font_text.h"
 #include "view/view_state.h"
@@ -146,6 +148,48 @@ THowToPlayForm::THowToPlayForm(QWidget* parent, const ImageList& images, const I
   resize(920, 680);
 }
 
+namespace {
+
+// The bindable actions behind each line of the page's keys (the others are fixed commands).
+std::vector<PlayAction> ActionsOfKeyLine(int line) {
+  switch (line) {
+    case 0: return {PlayAction::Up, PlayAction::Down, PlayAction::Left, PlayAction::Right};
+    case 1: return {PlayAction::Fire};
+    case 2: return {PlayAction::Restart};
+    case 6: return {PlayAction::Hint};
+    case 7: return {PlayAction::Rewind};
+    case 8: return {PlayAction::Pause};
+    default: return {};
+  }
+}
+
+QString BoundKeys(const ActionBinding& binding, int language) {
+  QStringList keys;
+  for (const KeyCode key : binding.keys)
+    if (key != kNoKey) keys << ControlsForm::KeyText(key, language);
+  return keys.isEmpty() ? ControlsForm::KeyText(kNoKey, language) : keys.join(", ");
+}
+
+// The line's keys as the player bound them; empty while they are the defaults the text names.
+QString PlayersKeys(int line, const ControlBindings& controls, int language) {
+  const std::vector<PlayAction> actions = ActionsOfKeyLine(line);
+  const ControlBindings defaults = DefaultControls();
+  bool changed = false;
+  for (const PlayAction action : actions) changed = changed || controls[action].keys != defaults[action].keys;
+  if (!changed) return {};
+  if (actions.size() == 1) {
+    const QString keys = BoundKeys(controls[actions.front()], language);
+    return actions.front() == PlayAction::Rewind ? keys + ", F5, F9" : keys;  // quick save and load stay put
+  }
+  QStringList named;
+  for (const PlayAction action : actions)
+    named << Qs(ComfortTextOf(ComfortText(int(ComfortText::ActionUp) + int(action)), language)) + ": " +
+                 BoundKeys(controls[action], language);
+  return named.join("; ");
+}
+
+}  // namespace
+
 void THowToPlayForm::SetFrameInterval(int milliseconds) { animation_.setInterval(std::max(10, milliseconds)); }
 
 void THowToPlayForm::Build(int language, bool firstStart) {
@@ -184,6 +228,8 @@ void THowToPlayForm::Build(int language, bool firstStart) {
   for (int k = 0; k < kKeyLineCount; ++k) {
     const ShownLine line = KeyLineOf(k, language);
     auto* name = Paragraph(page, line.name, true);
+    if (const QString bound = PlayersKeys(k, controls_, language); !bound.isEmpty())
+      name->setText(bound);
     name->setObjectName(QString("KeyName%1").arg(k));
     keys->addWidget(name, k, 0, Qt::AlignTop);
     keys->addWidget(Paragraph(page, line.line), k, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/media/media.h"
+#include "app/settings/controls.h"
 #include "app/texts/how_to_play_texts.h"
 
 class QCheckBox;
@@ -67,6 +68,8 @@ class THowToPlayForm : public QDialog {
   // The very first start: the page with a welcome and the ask-before option, not blocking the
   // window. askChanged hears every change of the option.
   void Offer(int language, bool askBefore, std::function<void(bool)> askChanged);
+  // The player's keys: a line whose keys were changed under Controls names the keys in force.
+  void SetControls(const ControlBindings& controls) { controls_ = controls; }
   // One animation step per frame, at the game's frame interval (never below 10 ms).
   void SetFrameInterval(int milliseconds);
 
@@ -86,6 +89,7 @@ class THowToPlayForm : public QDialog {
   QCheckBox* askBefore_ = nullptr;
   std::vector<ElementTile*> tiles_;
   std::function<void(bool)> askChanged_;
+  ControlBindings controls_ = DefaultControls();
   QTimer animation_;
   int step_ = 0;
 };

@@ -30,6 +30,7 @@ void WindowDialogs::Create(GameSession& session, MidiPlayer& midi) {
     // once the window is up: the page stands in front of it, not in its place
     QTimer::singleShot(0, howToPlayForm_, [this, &session] {
       howToPlayForm_->SetFrameInterval(session.Settings().speed);
+      howToPlayForm_->SetControls(session.Settings().controls);
       howToPlayForm_->Offer(session.Settings().language, session.Settings().askBeforeEnding != 0, [&session](bool on) {
         session.Settings().askBeforeEnding = on ? 1 : 0;
         session.ApplyMenus();
@@ -89,7 +90,10 @@ bool WindowDialogs::ShowHelp(int language) {
 void WindowDialogs::ShowHowToPlay(int language) {
   if (howToPlayForm_ == nullptr) return;
   input_.ReleaseAll();
-  if (settings_ != nullptr) howToPlayForm_->SetFrameInterval(settings_->speed);
+  if (settings_ != nullptr) {
+    howToPlayForm_->SetFrameInterval(settings_->speed);
+    howToPlayForm_->SetControls(settings_->controls);
+  }
   howToPlayForm_->ShowFor(language);
 }
 

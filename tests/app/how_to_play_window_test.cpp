@@ -85,6 +85,29 @@ TEST_F(HowToPlayWindowTest, F2ShowsEveryElementWithItsTileInEachLanguage) {
   EXPECT_FALSE(Page().isVisible()) << "in play F2 opens nothing";
 }
 
+// Keys changed under Controls are the ones the page names; lines left at their defaults keep the
+// text's own names.
+TEST_F(HowToPlayWindowTest, ThePageNamesThePlayersOwnKeys) {
+  QApplication::processEvents();
+  Page().hide();
+  ControlBindings controls = DefaultControls();
+  ASSERT_TRUE(BindKey(controls, PlayAction::Up, 0, qtkey::Letter('W')).bound);
+  ASSERT_TRUE(BindKey(controls, PlayAction::Hint, 0, qtkey::Letter('Y')).bound);
+  form_->Session().SetControls(controls);
+  const auto keyName = [](QWidget& page, int line) {
+    auto* label = page.findChild<QLabel*>(QString("KeyName%1").arg(line));
+    return label != nullptr ? label->text() : QString("<no line %1>").arg(line);
+  };
+  WhileModal([this] { Press(Qt::Key_F2); }, [&](QWidget& page) {
+    const QString moves = keyName(page, 0);
+    EXPECT_TRUE(moves.contains("W")) << moves.toStdString();
+    EXPECT_TRUE(moves.contains("J")) << "the other directions keep their keys: " << moves.toStdString();
+    EXPECT_EQ(keyName(page, 6), "Y");
+    const ShownLine restart = KeyLineOf(2, form_->Session().Settings().language);
+    EXPECT_EQ(keyName(page, 2).toStdString(), restart.name) << "an unchanged line reads as before";
+  });
+}
+
 // The tiles come from the graphics pack in use: a smaller zoom shows the smaller pack's tiles.
 TEST_F(HowToPlayWindowTest, TheExitIsSteelUntilItOpensAndTheTilesFollowThePack) {
   EXPECT_EQ(ShownTileItem(ShownElement::Exit, 0), ShownTileItem(ShownElement::SteelWall, 0));
