@@ -75,6 +75,19 @@ std::string ParseLine(std::string_view line, CaveNames& names) {
 
 }  // namespace
 
+CaveNameFault CaveNameFaultOf(const CaveName& entry) {
+  if (HasControlCharacter(entry.name) || HasControlCharacter(entry.line)) return CaveNameFault::ControlCharacter;
+  if (entry.name.size() > kMaxCaveNameBytes) return CaveNameFault::NameTooLong;
+  if (entry.line.size() > kMaxCaveLineBytes) return CaveNameFault::LineTooLong;
+  if (entry.name.empty()) return entry.line.empty() ? CaveNameFault::None : CaveNameFault::LineWithoutName;
+  // a bar the reader would take for the one before the line, or one it refuses at the front
+  const bool endsInBar = entry.name.size() >= 2 && entry.name.back() == '|' && IsBlank(entry.name[entry.name.size() - 2]);
+  if (entry.name.front() == '|' || SeparatorBar(entry.name) != std::string_view::npos ||
+      (endsInBar && !entry.line.empty()))
+    return CaveNameFault::BarInName;
+  return CaveNameFault::None;
+}
+
 bool CaveNames::Empty() const {
   for (const auto& cave : caves)
     for (const CaveName& entry : cave)

@@ -10,6 +10,7 @@
 // it, with the line's number and the reason.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,9 +31,17 @@ struct CaveName {
   bool operator==(const CaveName&) const = default;
 };
 
+// Why an entry typed in the editor cannot be kept as it is; None when the file would read it back
+// unchanged. The entry is taken with blanks around the name and the line already trimmed.
+enum class CaveNameFault : uint8_t { None, NameTooLong, LineTooLong, ControlCharacter, LineWithoutName, BarInName };
+CaveNameFault CaveNameFaultOf(const CaveName& entry);
+
+// One cave's entries in the game's languages, in their order.
+using CaveNameEntries = std::array<CaveName, kCaveNameLanguages>;
+
 struct CaveNames {
   // no braces: an empty brace initialiser here crashes clang 14, and the strings start empty anyway
-  std::array<std::array<CaveName, kCaveNameLanguages>, kCaveCount> caves;
+  std::array<CaveNameEntries, kCaveCount> caves;
 
   bool Empty() const;
   // The cave's entry in a language, else in English, else in any language; null when it has none.

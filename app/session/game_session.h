@@ -153,6 +153,8 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void PopupChosen(PopupItem item);
   void EditorUndo();
   void EditorRedo();
+  // The edited cave's name and line in each language; the set is then unsaved until saved.
+  void EditCaveNames();
   // Asks before testing or saving a level without an inbox or outbox; true to go on.
   bool ConfirmExits();
   // Images of the 40-pixel pack for the editor; false when not even the default loads.
@@ -288,6 +290,7 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   ScreenExtras extras_;
   CaveNames names_;
   std::string namesFor_;       // the set file the names were read for
+  bool namesEdited_ = false;   // names typed in the editor, not yet written
   int cursorX_ = -1;           // the editor cell under the mouse
   int cursorY_ = -1;
   Rewind rewind_;

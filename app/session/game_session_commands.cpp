@@ -1,6 +1,7 @@
 // The session's menu commands and the menus and texts they leave: play, demos, zoom, language,
 // sound, speed, full screen and the dialogs.
 #include "app/session/game_session.h"
+#include "app/texts/cave_name_texts.h"
 #include "app/texts/comfort_texts.h"
 #include "app/texts/records_window_texts.h"
 #include "app/texts/rewind_texts.h"
@@ -23,6 +24,7 @@ std::vector<MenuItemState> GameSession::Menus() const {
   const bool typing = editor_->history.StepOpen();  // an open step becomes one when undo closes it
   items.push_back({"EditMenu_Undo", editing && (editor_->history.CanUndo() || typing), true});
   items.push_back({"EditMenu_Redo", editing && editor_->history.CanRedo(), true});
+  items.push_back({"EditMenu_CaveNames", editing, true});
   for (int zoom = 0; zoom < 3; ++zoom) items.push_back({kZoomItems[zoom], true, true, zoom == ZoomInForce()});
   items.push_back({"OptionsMenu_Mute", true, true, Shell().muted != 0});
   items.push_back({"OptionsMenu_ResponsiveTaps", true, true, config_.responsiveTaps != 0});
@@ -46,6 +48,7 @@ void GameSession::ApplyLanguage() {
   const int l = config_.language;
   texts.texts.push_back({"GameMenu_QuickSave", TextProperty::Caption, -1, RewindTextOf(RewindText::QuickSaveMenu, l)});
   texts.texts.push_back({"GameMenu_QuickLoad", TextProperty::Caption, -1, RewindTextOf(RewindText::QuickLoadMenu, l)});
+  texts.texts.push_back({"EditMenu_CaveNames", TextProperty::Caption, -1, CaveNameTextOf(CaveNameText::Menu, l)});
   texts.texts.push_back({"OptionsMenu_Controls", TextProperty::Caption, -1, ComfortTextOf(ComfortText::ControlsMenu, l)});
   texts.texts.push_back({"OptionsMenu_Volumes", TextProperty::Caption, -1, ComfortTextOf(ComfortText::VolumesMenu, l)});
   texts.texts.push_back(

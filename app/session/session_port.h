@@ -9,6 +9,7 @@
 #include "app/session/menu_state.h"
 #include "app/settings/controls.h"
 #include "app/texts/language.h"
+#include "core/cave_names.h"
 #include "core/cave_set_commands.h"
 #include "editor/drawing_tools.h"
 #include "editor/editor_fields.h"
@@ -47,6 +48,8 @@ class SessionPort {
   virtual void Warn(const std::string& text, const std::string& caption) = 0;
   virtual std::optional<std::string> ChooseCaveSetToOpen(const std::string& folder) = 0;
   virtual std::optional<std::string> ChooseCaveSetToSave(const std::string& folder) = 0;
+  // A cave's names in the three languages, to change; nothing when cancelled.
+  virtual std::optional<CaveNameEntries> AskCaveNames(int cave, const CaveNameEntries& names, int language) = 0;
 
   // The dialogs. ShowHelp is true when the help was left with OK.
   virtual bool ShowHelp(int language) = 0;

@@ -110,6 +110,7 @@ class TQuarrionForm : public QMainWindow, private SessionPort {
   void OpenPopup(const PopupRequest& request) override;
   bool AskYesNo(const std::string& text, const std::string& caption, bool noByDefault) override;
   SaveAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
+  std::optional<CaveNameEntries> AskCaveNames(int cave, const CaveNameEntries& names, int language) override;
   void Warn(const std::string& text, const std::string& caption) override;
   std::optional<std::string> ChooseCaveSetToOpen(const std::string& folder) override;
   std::optional<std::string> ChooseCaveSetToSave(const std::string& folder) override;

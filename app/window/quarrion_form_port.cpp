@@ -70,6 +70,10 @@ SaveAnswer TQuarrionForm::AskSaveChanges(const std::string& text, const std::str
 
 void TQuarrionForm::Warn(const std::string& text, const std::string& caption) { dialogs_->Warn(text, caption); }
 
+std::optional<CaveNameEntries> TQuarrionForm::AskCaveNames(int cave, const CaveNameEntries& names, int language) {
+  return dialogs_->AskCaveNames(cave, names, language);
+}
+
 std::optional<std::string> TQuarrionForm::ChooseCaveSetToOpen(const std::string& folder) {
   return dialogs_->ChooseCaveSetToOpen(folder);
 }

@@ -1,5 +1,7 @@
 #include "app/window/window_dialogs.h"
 
+#include "app/window/cave_names_dialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -63,6 +65,13 @@ SaveAnswer WindowDialogs::AskSaveChanges(const std::string& text, const std::str
 void WindowDialogs::Warn(const std::string& text, const std::string& caption) {
   input_.ReleaseAll();
   QMessageBox::warning(&window_, Qs(caption), Qs(text));
+}
+
+std::optional<CaveNameEntries> WindowDialogs::AskCaveNames(int cave, const CaveNameEntries& names, int language) {
+  input_.ReleaseAll();
+  CaveNamesDialog dialog(&window_, cave, names, language);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Entries();
 }
 
 std::optional<std::string> WindowDialogs::ChooseCaveSetToOpen(const std::string& folder) {

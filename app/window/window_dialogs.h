@@ -38,6 +38,7 @@ class WindowDialogs {
   void Warn(const std::string& text, const std::string& caption);
   std::optional<std::string> ChooseCaveSetToOpen(const std::string& folder);
   std::optional<std::string> ChooseCaveSetToSave(const std::string& folder);
+  std::optional<CaveNameEntries> AskCaveNames(int cave, const CaveNameEntries& names, int language);
   bool ShowHelp(int language);
   void ShowSpeedDialog(int language);
   void ShowAdvancedDialog();

@@ -53,6 +53,8 @@ WindowMenus::WindowMenus(QMainWindow& window, GameSession& session)
   Add(edit_, "EditMenu_Undo", [&s] { s.EditorUndo(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   Add(edit_, "EditMenu_Redo", [&s] { s.EditorRedo(); })
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit_->addSeparator();
+  Add(edit_, "EditMenu_CaveNames", [&s] { s.EditCaveNames(); });
   connect(edit_, &QMenu::aboutToShow, this, [&s] { s.ApplyMenus(); });
 
   options_ = bar->addMenu("Options");

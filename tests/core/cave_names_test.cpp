@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tests/temp_path.h"
 
@@ -46,6 +47,32 @@ TEST(CaveNamesTest, ABarBetweenTabsSeparatesAndWhatIsReadIsWrittenBackTheSame) {
   EXPECT_EQ(ParseCaveNames("A en Pit\t|\tMind the gap.\n").names.caves[0][0], (CaveName{"Pit", "Mind the gap."}));
   // a bar without blanks on both sides belongs to the name
   EXPECT_EQ(ParseCaveNames("A en A|B |C\n").names.caves[0][0], (CaveName{"A|B |C", ""}));
+}
+
+// What the editor lets a designer keep is exactly what the file reads back unchanged.
+TEST(CaveNamesTest, AnEntryTheEditorKeepsIsReadBackUnchangedAndAFaultSaysWhy) {
+  const std::vector<CaveName> kept = {{"", ""},
+                                      {"Pit |", ""},
+                                      {"A|B", "line | with | bars"},
+                                      {"Tab\tinside", "| starts with a bar"},
+                                      {std::string(kMaxCaveNameBytes, 'n'), std::string(kMaxCaveLineBytes, 'l')}};
+  for (const CaveName& entry : kept) {
+    SCOPED_TRACE(entry.name + " / " + entry.line);
+    ASSERT_EQ(CaveNameFaultOf(entry), CaveNameFault::None);
+    CaveNames names;
+    names.caves[4][1] = entry;
+    const CaveNamesRead read = ParseCaveNames(CaveNamesText(names));
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.names.caves[4][1], entry);
+  }
+  EXPECT_EQ(CaveNameFaultOf({std::string(kMaxCaveNameBytes + 1, 'n'), ""}), CaveNameFault::NameTooLong);
+  EXPECT_EQ(CaveNameFaultOf({"N", std::string(kMaxCaveLineBytes + 1, 'l')}), CaveNameFault::LineTooLong);
+  EXPECT_EQ(CaveNameFaultOf({"N\n2", ""}), CaveNameFault::ControlCharacter);
+  EXPECT_EQ(CaveNameFaultOf({"N", "a\x7F"}), CaveNameFault::ControlCharacter);
+  EXPECT_EQ(CaveNameFaultOf({"", "only a line"}), CaveNameFault::LineWithoutName);
+  EXPECT_EQ(CaveNameFaultOf({"| front", ""}), CaveNameFault::BarInName);
+  EXPECT_EQ(CaveNameFaultOf({"a | b", ""}), CaveNameFault::BarInName);
+  EXPECT_EQ(CaveNameFaultOf({"Pit |", "a line after it"}), CaveNameFault::BarInName);
 }
 
 TEST(CaveNamesTest, FindTakesThePlayersLanguageThenEnglishThenAny) {

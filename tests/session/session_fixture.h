@@ -58,6 +58,10 @@ class RecordingPort : public SessionPort {
   void Warn(const std::string& text, const std::string&) override { warnings_.push_back(text); }
   std::optional<std::string> ChooseCaveSetToOpen(const std::string&) override { return Next(files_, {}); }
   std::optional<std::string> ChooseCaveSetToSave(const std::string&) override { return Next(files_, {}); }
+  std::optional<CaveNameEntries> AskCaveNames(int cave, const CaveNameEntries& names, int) override {
+    askedNames_.push_back({cave, names});
+    return Next(caveNames_, {});
+  }
   bool ShowHelp(int) override {
     ++helpShown_;
     return helpOk_;
@@ -95,6 +99,8 @@ class RecordingPort : public SessionPort {
   std::deque<bool> yesNo_;
   std::deque<SaveAnswer> saves_;
   std::deque<std::optional<std::string>> files_;
+  std::deque<std::optional<CaveNameEntries>> caveNames_;  // the answers to AskCaveNames
+  std::vector<std::pair<int, CaveNameEntries>> askedNames_;  // each cave asked about, with what it showed
   bool helpOk_ = true;
   int helpShown_ = 0;
   std::vector<int> howToPlayShown_;  // the language of each showing
