@@ -14,6 +14,7 @@ void SetSetName(CaveSetCommandContext& c, const std::string& path) {
 // The set counts as saved only once the file really holds it; a failed write is shown and the
 // changes stay marked, so the next close still asks.
 SaveOutcome WriteAndReport(CaveSetCommandContext& c, const std::string& path) {
+  if (!c.dialogs.WriteBesideCaveSet(path)) return SaveOutcome::Failed;
   const FileWriteResult written = WriteCaveSetFile(path, c.game.caves);
   if (!written) {
     c.dialogs.ShowWriteFailure(path, written);

@@ -26,6 +26,9 @@ class CaveSetDialogs {
   virtual bool AskReplaceChangedFile(const std::string& path) = 0;
   // Tells the player that a save they asked for wrote nothing, and why.
   virtual void ShowWriteFailure(const std::string& path, const FileWriteResult& failure) = 0;
+  // Just before a save writes the set to path: the files that go beside it. False, said to the
+  // player already, and the set is not written, so nothing is half saved.
+  virtual bool WriteBesideCaveSet(const std::string& /*path*/) { return true; }
 };
 
 struct CaveSetCommandContext {

@@ -233,6 +233,8 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   SaveAnswer AskSaveChanges() override;
   bool AskReplaceChangedFile(const std::string& path) override;
   void ShowWriteFailure(const std::string& path, const FileWriteResult& failure) override;
+  // The names go beside the set wherever it is written; false when they could not.
+  bool WriteBesideCaveSet(const std::string& path) override;
 
   // saves: the command writes the set, so a level without exits is asked about first.
   void RunCaveSetCommand(void (*command)(CaveSetCommandContext&), bool saves = false);
@@ -266,8 +268,6 @@ class GameSession : private OwnedGame, public GameShell, private KeyActions, pri
   void RefreshExtras();
   // The names of the set in force, read again when the set has changed.
   void RefreshNames();
-  // After a save: the names go beside the set wherever it was written.
-  void SaveNamesBeside(const FileIdentity& before);
   // The close button during a game, when asking is on: false keeps the window.
   bool GameMayEnd();
 

@@ -250,18 +250,10 @@ void GameSession::RunCaveSetCommand(void (*command)(CaveSetCommandContext&), boo
 
 void GameSession::NewCaves() { RunCaveSetCommand(NewCaveSetCommand); }
 void GameSession::LoadCaves() { RunCaveSetCommand(LoadCaveSetCommand); }
-void GameSession::SaveCaves() {
-  RefreshNames();
-  const FileIdentity before = game_.caveSet.fileIdentity;
-  // a failure is shown by the command
-  RunCaveSetCommand([](CaveSetCommandContext& c) { SaveCaveSetCommand(c); }, true);
-  SaveNamesBeside(before);
-}
+// a failure is shown by the command; the names go beside the set before it is written
+void GameSession::SaveCaves() { RunCaveSetCommand([](CaveSetCommandContext& c) { SaveCaveSetCommand(c); }, true); }
 void GameSession::SaveCavesAs() {
-  RefreshNames();
-  const FileIdentity before = game_.caveSet.fileIdentity;
   RunCaveSetCommand([](CaveSetCommandContext& c) { SaveCaveSetAsCommand(c); }, true);
-  SaveNamesBeside(before);
 }
 
 std::optional<std::string> GameSession::ChooseFileToOpen(const std::string& initialFolder) {

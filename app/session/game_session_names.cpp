@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the set's caves: read beside the set, edited in the editor a cave at a time, and
-// written beside the set by every save.
+// written beside the set before every save of it.
 #include <cstdio>
 #include <filesystem>
 
@@ -51,23 +51,18 @@ void GameSession::RefreshNames() {
   names_ = std::move(read.names);
 }
 
-void GameSession::SaveNamesBeside(const FileIdentity& before) {
-  // a save that wrote the set has a file of its own now; a cancelled or failed one has not
-  const std::string& path = game_.caveSet.caveSetFileName;
-  if (game_.caveSet.fileIdentity == before || path.empty() || (names_.Empty() && !namesEdited_)) return;
+bool GameSession::WriteBesideCaveSet(const std::string& path) {
+  RefreshNames();
+  // names cleared in the editor are written too, so the old file does not bring them back
+  if (names_.Empty() && !namesEdited_) return true;
   const std::string namesPath = CaveNamesPathFor(path);
-  if (const FileWriteResult written = WriteCaveNames(namesPath, names_); !written) {
+  const FileWriteResult written = WriteCaveNames(namesPath, names_);
+  if (!written) {
     const int l = config_.language;
     port_.Warn(CaveNameWriteFailedText(namesPath, written.Reason(), l),
                std::string(CaveNameTextOf(CaveNameText::Refused, l)));
-    if (namesEdited_) {
-      // the set is written but the names typed for it are not: they stay unsaved
-      game_.caveSet.cavesModified = 1;
-      NoteSetSavedOrChanged(*editor_);
-      EditorChanged();
-    }
   }
-  namesFor_ = path;  // the names go with the set to its new name
+  return bool(written);
 }
 
 void GameSession::EditCaveNames() {

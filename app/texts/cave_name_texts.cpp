@@ -39,10 +39,11 @@ constexpr std::array<Texts, 6> kFaults = {{
 }};
 
 constexpr Texts kWriteFailed = {
-    {"The cave set was saved, but its cave names could not be written to %1 (%2). They are kept unsaved.",
-     "Der Cave-Satz wurde gespeichert, aber seine Cave-Namen konnten nicht nach %1 geschrieben werden (%2). Sie "
-     "bleiben ungespeichert.",
-     "Zestaw jaskiń zapisano, ale nazw jaskiń nie udało się zapisać do %1 (%2). Pozostają niezapisane."}};
+    {"The cave names could not be written to %1 (%2). The cave set was not saved either; its changes are kept.",
+     "Die Cave-Namen konnten nicht nach %1 geschrieben werden (%2). Auch der Cave-Satz wurde nicht gespeichert; "
+     "seine Änderungen bleiben erhalten.",
+     "Nie udało się zapisać nazw jaskiń do %1 (%2). Zestaw jaskiń również nie został zapisany; jego zmiany "
+     "pozostają."}};
 
 // Each language's own name as the texts above use it.
 constexpr std::array<Texts, 3> kLanguageNames = {{

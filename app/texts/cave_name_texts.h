@@ -22,7 +22,7 @@ inline constexpr int kCaveNameTextCount = 6;
 std::string_view CaveNameTextOf(CaveNameText text, int language);
 // Why an entry in a language (0 English, 1 German, 2 Polish) was refused, naming the language.
 std::string CaveNameFaultText(CaveNameFault fault, int entryLanguage, int language);
-// The set was saved but its names file was not: the file's path and the reason.
+// The names file could not be written, so the set was not saved: the file's path and the reason.
 std::string CaveNameWriteFailedText(const std::string& path, const std::string& reason, int language);
 
 }  // namespace quarrion

@@ -56,6 +56,12 @@ struct ScriptedDialogs : CaveSetDialogs {
     failures.push_back(path + ": " + failure.Reason());
   }
   std::vector<std::string> failures;
+  bool WriteBesideCaveSet(const std::string& path) override {
+    besides.push_back(path);
+    return besideWritten;
+  }
+  std::vector<std::string> besides;
+  bool besideWritten = true;
   static std::optional<std::string> Take(std::deque<std::optional<std::string>>& answers) {
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
@@ -254,6 +260,29 @@ TEST_F(CaveSetCommands, AFailedSaveAfterYesStopsTheCommandThatAsked) {
   EXPECT_EQ(game_->caveSet.cavesModified, 1);
   EXPECT_EQ(game_->caveSet.caveSetFileName, path) << "the set was not replaced";
   EXPECT_EQ(game_->caves.Cell(0, 0, 1, 1), Boulder);
+}
+
+// What goes beside the set is written first; when it cannot be, the set is not written either and
+// the question's command stops as after any failed save.
+TEST_F(CaveSetCommands, WhatGoesBesideTheSetIsWrittenFirstAndItsFailureWritesNothing) {
+  const std::string path = WriteSet("s.qcv", Dirt);
+  game_->caveSet.caveSetFileName = path;
+  game_->caveSet.cavesModified = 1;
+  game_->caves.Cell(0, 0, 1, 1) = Boulder;
+  dialogs_.besideWritten = false;
+  dialogs_.questionAnswers.push_back(SaveAnswer::Yes);
+  NewCaveSetCommand(*context_);
+  EXPECT_EQ(dialogs_.besides, std::vector<std::string>{path});
+  EXPECT_EQ(MarkerOnDisk(path), Dirt);
+  EXPECT_EQ(game_->caveSet.cavesModified, 1);
+  EXPECT_EQ(game_->caves.Cell(0, 0, 1, 1), Boulder) << "the set was not replaced";
+
+  dialogs_.besideWritten = true;
+  const std::string other = (dir_ / "other.qcv").string();
+  dialogs_.saveAnswers.push_back(other);
+  EXPECT_EQ(SaveCaveSetAsCommand(*context_), SaveOutcome::Saved);
+  EXPECT_EQ(dialogs_.besides.back(), other) << "the new file's neighbours, not the old one's";
+  EXPECT_EQ(MarkerOnDisk(other), Boulder);
 }
 
 TEST_F(CaveSetCommands, NewGivesAFreshUnnamedSetThatCountsAsSaved) {

@@ -63,6 +63,19 @@ TEST_F(CaveNamesSessionTest, AFaultIsSaidAndTheFieldsComeBackAsTypedAndCancelCha
   EXPECT_EQ(Game().caveSet.cavesModified, 0);
 }
 
+// Every save writes the names, also the one the question on leaving makes.
+TEST_F(CaveNamesSessionTest, YesToTheQuestionOnExitWritesTheNamesWithTheSet) {
+  port_.caveNames_.push_back(Entries({"Deep Pit", ""}));
+  session_->EditCaveNames();
+  port_.saves_.push_back(SaveAnswer::Yes);
+  session_->ExitCommand();
+  EXPECT_EQ(Game().caveSet.cavesModified, 0);
+  const CaveNamesRead written = ReadCaveNames((folder_ / "Other.names").string());
+  ASSERT_TRUE(written) << written.error;
+  ASSERT_NE(written.names.Find(Game().play.caveNo, 0), nullptr);
+  EXPECT_EQ(written.names.Find(Game().play.caveNo, 0)->name, "Deep Pit");
+}
+
 TEST_F(CaveNamesSessionTest, NamesOfASetThrownAwayGoWithIt) {
   port_.caveNames_.push_back(Entries({"Deep Pit", ""}));
   session_->EditCaveNames();
@@ -78,14 +91,16 @@ TEST_F(CaveNamesSessionTest, NamesOfASetThrownAwayGoWithIt) {
   EXPECT_TRUE(session_->Names().Empty()) << "the file beside the set has none";
 }
 
-TEST_F(CaveNamesSessionTest, NamesThatCannotBeWrittenAreSaidAndStayUnsaved) {
+TEST_F(CaveNamesSessionTest, NamesThatCannotBeWrittenAreSaidAndNothingIsHalfSaved) {
   fs::create_directory(folder_ / "Other.names");  // in the way of the names file
   port_.caveNames_.push_back(Entries({"Deep Pit", ""}));
   session_->EditCaveNames();
+  const auto setWritten = fs::last_write_time(set_);
   session_->SaveCaves();
   ASSERT_EQ(port_.warnings_.size(), 1u);
   EXPECT_NE(port_.warnings_[0].find("Other.names"), std::string::npos) << port_.warnings_[0];
   EXPECT_EQ(Game().caveSet.cavesModified, 1) << "the names are still to be saved";
+  EXPECT_EQ(fs::last_write_time(set_), setWritten) << "the set was not written without its names";
   EXPECT_EQ(session_->Names().Find(Game().play.caveNo, 0)->name, "Deep Pit");
   fs::remove(folder_ / "Other.names");
   session_->SaveCaves();
