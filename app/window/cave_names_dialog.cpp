@@ -39,6 +39,8 @@ CaveNamesDialog::CaveNamesDialog(QWidget* parent, int cave, const CaveNameEntrie
     // the limits are in bytes; a field longer than that in letters can never be kept
     name->setMaxLength(int(kMaxCaveNameBytes));
     line->setMaxLength(int(kMaxCaveLineBytes));
+    name->setCursorPosition(0);  // a long line reads from its start
+    line->setCursorPosition(0);
     name->setMinimumWidth(200);
     line->setMinimumWidth(420);
     grid->addWidget(name, l + 1, 1);
