@@ -25,6 +25,7 @@ bool GameSession::KeyPressed(int qtKey, bool keypad, int virtualKey, bool shift,
   const std::optional<PlayAction> action = ActionOfKey(config_.controls, NormalKey(qtKey, keypad));
   if (rewind_.Active() && MovesOrFires(action)) rewind_.GoOn(game_, *this);
   const RoutedKey routed = RouteKeyDown(config_.controls, qtKey, keypad, virtualKey);
+  if (routed.ownKey == 0 && routed.commandKey == 0 && !autoRepeat) notes_.LetQuestionGo();
   if (routed.rewind && !autoRepeat) rewind_.KeyDown(game_, *this);
   if (!autoRepeat && qtKey == qtkey::F5) QuickSave();
   if (!autoRepeat && qtKey == qtkey::F9) QuickLoad();

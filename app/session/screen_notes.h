@@ -34,6 +34,8 @@ class ScreenNotes {
   void Fill(ScreenExtras& extras, const GameState& game, const Config& config, const CaveNames& names, int64_t now);
 
   int AskingKey(int64_t now) const { return now < askUntil_ ? askKey_ : 0; }
+  // A key the game's key map does not see (the hint, rewind, the quick saves) lets it go too.
+  void LetQuestionGo() { askKey_ = 0; }
 
  private:
   std::string StripNote(const GameState& game, int language, int64_t now) const;

@@ -83,6 +83,17 @@ TEST_F(ScreenOptionsTest, AnotherKeyOrAFewSecondsLetTheQuestionGo) {
   EXPECT_EQ(Note(), "");
   Key(VkEscape);
   EXPECT_EQ(Game().play.lives, 3) << "asked again after the time ran out";
+  // keys outside the game's key map: the hint and the quick save
+  Run(ScreenNotes::kAskMs + 100);
+  for (const int qtKey : {int(qtkey::F1), int(qtkey::F5)}) {
+    Key(VkEscape);
+    ASSERT_EQ(Note(), Said(ScreenText::AskEsc));
+    session_->KeyPressed(qtKey, false, 0, false, false, false);
+    EXPECT_EQ(Note(), "") << qtKey;
+    Key(VkEscape);
+    EXPECT_EQ(Game().play.lives, 3) << "asked again after " << qtKey;
+    Run(ScreenNotes::kAskMs + 100);
+  }
   Key(VkLetter('Q'));
   EXPECT_EQ(Note(), Said(ScreenText::AskQuit)) << "another asking key asks its own question";
   Key(VkLetter('Q'));
