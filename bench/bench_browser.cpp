@@ -42,9 +42,11 @@ std::vector<LevelBests> SomeBests() {
 void BM_OpenBrowser(benchmark::State& state) {
   App();
   const std::vector<LevelBests> bests = SomeBests();
+  // the bundled names beside the set, as the game opens the browser with them
+  const CaveNames names = ReadCaveNames(CaveNamesPathFor(QUARRION_DEFAULT_CAVES)).names;
   int levels = 0;
   for (auto _ : state) {
-    CaveBrowserDialog dialog(nullptr, DefaultCaves(), bests, {}, 0);
+    CaveBrowserDialog dialog(nullptr, DefaultCaves(), names, bests, {}, 0);
     dialog.show();
     QApplication::processEvents();
     levels = dialog.LevelCount();
