@@ -43,8 +43,12 @@ void GameSession::RefreshNames() {
   namesFor_ = game_.caveSet.caveSetFileName;
   names_ = CaveNames{};
   if (namesFor_.empty()) return;
-  CaveNamesRead read = ReadCaveNames(CaveNamesPathFor(namesFor_));
-  if (read && read.names.Empty() && IsBundledSetOrItsCopy(namesFor_, programFolder_))
+  const std::string namesPath = CaveNamesPathFor(namesFor_);
+  CaveNamesRead read = ReadCaveNames(namesPath);
+  // only a copy with no names file at all: one whose names were all cleared keeps them cleared
+  std::error_code error;
+  if (read && read.names.Empty() && !fs::exists(fs::symlink_status(namesPath, error)) &&
+      IsBundledSetOrItsCopy(namesFor_, programFolder_))
     read = ReadCaveNames(CaveNamesPathFor(DataFolder(programFolder_) + "Levels/" + kDefaultCaveSetName));
   // the caves then go by their letters; the set itself plays as ever
   if (!read) std::fprintf(stderr, "Quarrion: the cave names in %s are not used.\n", read.error.c_str());

@@ -2,6 +2,7 @@
 // written beside it, and gone with the set when it is thrown away.
 #include <filesystem>
 
+#include "app/settings/user_data.h"
 #include "app/texts/cave_name_texts.h"
 #include "tests/session/session_fixture.h"
 
@@ -106,6 +107,29 @@ TEST_F(CaveNamesSessionTest, NamesThatCannotBeWrittenAreSaidAndNothingIsHalfSave
   session_->SaveCaves();
   EXPECT_EQ(Game().caveSet.cavesModified, 0);
   EXPECT_TRUE(fs::is_regular_file(folder_ / "Other.names"));
+}
+
+// The player's copy of the bundled set, with no names file beside it, goes by the bundled names;
+// once its names are all cleared and saved, they stay cleared.
+TEST_F(SessionTest, ClearedNamesOfTheBundledSetsCopyStayCleared) {
+  const fs::path copy = fs::path(UserDataFolder()) / "Levels" / "Quarrion.qcv";
+  fs::create_directories(copy.parent_path());
+  fs::copy_file(folder_ / "Levels/Quarrion.qcv", copy);
+  Make({copy.string()});
+  Run(14);
+  ASSERT_FALSE(session_->Names().Empty()) << "the bundled names";
+  session_->Editor();
+  for (int cave = 0; cave < kCaveCount; ++cave) {
+    Game().play.caveNo = uint8_t(cave);
+    port_.caveNames_.push_back(CaveNameEntries{});
+    session_->EditCaveNames();
+  }
+  ASSERT_TRUE(session_->Names().Empty());
+  session_->SaveCaves();
+  ASSERT_TRUE(fs::is_regular_file(copy.parent_path() / "Quarrion.names"));
+  Make({copy.string()});
+  Run(14);
+  EXPECT_TRUE(session_->Names().Empty()) << "the cleared names are the copy's own";
 }
 
 }  // namespace
