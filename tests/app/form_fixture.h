@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/window/quarrion_form.h"
+#include "tests/app/program_folder.h"
 #include "tests/app/qt_application.h"
 #include "tests/temp_path.h"
 
@@ -26,9 +27,10 @@ class FormTest : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     const fs::path bin = QUARRION_BIN_DIR;
-    if (!fs::exists(bin / "data/standard/Fonts.dxg")) GTEST_SKIP() << "the default media are not built";
+    testing_support::RequireProgramBuilt();
+    if (HasFatalFailure()) return;
     fs::create_directory_symlink(bin / "data", folder_ / "data");
-    if (fs::exists(bin / "Levels")) fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
+    fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("XDG_DATA_HOME", (folder_ / "home").c_str(), 1);  // the record store of the test's own
     form_ = std::make_unique<TQuarrionForm>(folder_.string(), std::vector<std::string>{});
@@ -40,10 +42,9 @@ class FormTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
   // The window made again as if started with the default cave set on the command line; the
-  // caller returns when this skipped or failed.
+  // caller returns when this failed.
   void RestartWithDefaultSet() {
     const std::string caveSet = (folder_ / "Levels" / "Quarrion.qcv").string();
-    if (!fs::exists(caveSet)) GTEST_SKIP() << "no default cave set built";
     form_.reset();
     form_ = std::make_unique<TQuarrionForm>(folder_.string(), std::vector<std::string>{caveSet});
     ASSERT_TRUE(form_->Creation());

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/app/program_folder.h"
 #include "tests/app/qt_application.h"
 #include "tests/temp_path.h"
 
@@ -21,16 +22,9 @@ namespace fs = std::filesystem;
 class FullScreenDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path bin = QUARRION_BIN_DIR;
-    if (!fs::exists(bin / "quarrion") || !fs::exists(bin / "data/standard/Fonts.dxg"))
-      GTEST_SKIP() << "the program and its default media are not built";
     testing_support::EnsureQtApplication();
-    folder_ = testing_support::UniqueTempPath("quarrion-fullscreen");
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::copy_file(bin / "quarrion", folder_ / "quarrion");
-    fs::create_directory_symlink(bin / "data", folder_ / "data");
-    fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
+    testing_support::MakeProgramFolder("quarrion-fullscreen", folder_);
+    if (HasFatalFailure()) return;
     std::ofstream(folder_ / "display.json")
         << R"({"screens": [{"name": "Display", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
         << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";

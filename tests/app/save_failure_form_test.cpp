@@ -21,7 +21,7 @@ class SaveFailureFormTest : public testing::FormTest {
     FormTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     caveSet_ = (folder_ / "Levels" / "Quarrion.qcv").string();
-    if (!fs::exists(caveSet_)) GTEST_SKIP() << "the default cave set is not built";
+    ASSERT_TRUE(fs::exists(caveSet_)) << "the default cave set is built before the tests";
     form_.reset();
     form_ = std::make_unique<TQuarrionForm>(folder_.string(), std::vector<std::string>{caveSet_});
     ASSERT_TRUE(form_->Creation());

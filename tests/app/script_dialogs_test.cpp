@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/app/program_folder.h"
 #include "tests/app/qt_application.h"
 #include "tests/temp_path.h"
 
@@ -35,17 +36,11 @@ std::string Bytes(const fs::path& path) {
 class ScriptDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path bin = QUARRION_BIN_DIR;
-    if (!fs::exists(bin / "quarrion") || !fs::exists(bin / "Levels/Quarrion.qcv"))
-      GTEST_SKIP() << "the program and its bundled caves are not built";
     testing_support::EnsureQtApplication();
     // a program folder and a home of its own: the run writes its settings and may save caves
-    folder_ = testing_support::UniqueTempPath("quarrion-script");
-    fs::remove_all(folder_);
+    testing_support::MakeProgramFolder("quarrion-script", folder_);
+    if (HasFatalFailure()) return;
     fs::create_directories(folder_ / "home");
-    fs::copy_file(bin / "quarrion", folder_ / "quarrion");
-    fs::create_directory_symlink(bin / "data", folder_ / "data");
-    fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
     caves_ = folder_ / "Levels/Quarrion.qcv";
     before_ = Bytes(caves_);
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/settings/sound_font.h"
+#include "tests/app/program_folder.h"
 #include "tests/app/qt_application.h"
 #include "tests/temp_path.h"
 
@@ -65,17 +66,10 @@ std::ostream& operator<<(std::ostream& out, const Loudness& l) {
 class SoundOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path bin = QUARRION_BIN_DIR;
-    if (!fs::exists(bin / "quarrion") || !fs::exists(bin / "data/standard/Sounds.dxw"))
-      GTEST_SKIP() << "the program and its default media are not built";
     testing_support::EnsureQtApplication();
     // a program folder of its own, so the run writes its settings there and not beside the build
-    folder_ = testing_support::UniqueTempPath("quarrion-sound");
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::copy_file(bin / "quarrion", folder_ / "quarrion");
-    fs::create_directory_symlink(bin / "data", folder_ / "data");
-    fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
+    testing_support::MakeProgramFolder("quarrion-sound", folder_);
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
     if (!folder_.empty()) fs::remove_all(folder_);

@@ -37,7 +37,6 @@ class StartupFilesTest : public FormTest {
 };
 
 TEST_F(StartupFilesTest, ARefusedSetIsNamedOnceAndItsOpenLineKept) {
-  if (!fs::exists(Bundled())) GTEST_SKIP() << "no default cave set built";
   const std::string fifo = (folder_ / "Levels" / "stuck.qcv").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   Restart({}, "[Config]\nOpen=" + fifo + "\nLanguage=1\n");
@@ -58,7 +57,6 @@ TEST_F(StartupFilesTest, ARefusedSetIsNamedOnceAndItsOpenLineKept) {
 }
 
 TEST_F(StartupFilesTest, ASetOfTheWrongLengthOnTheCommandLineIsNamedWithItsLength) {
-  if (!fs::exists(Bundled())) GTEST_SKIP() << "no default cave set built";
   const fs::path shortSet = folder_ / "short.qcv";
   std::ofstream(shortSet, std::ios::binary) << "not a cave set";
   Restart({shortSet.string()}, "[Config]\nOpen=" + Bundled() + "\n");
@@ -90,7 +88,6 @@ class RecoveryTest : public StartupFilesTest {
 };
 
 TEST_F(RecoveryTest, KeptChangesAreOfferedAndOpenInTheEditorMarkedUnsaved) {
-  if (!fs::exists(Bundled())) GTEST_SKIP() << "no default cave set built";
   KeepChanges();
   const std::string before = ReadText(Bundled());
   RestartWithDefaultSet();
@@ -110,7 +107,6 @@ TEST_F(RecoveryTest, KeptChangesAreOfferedAndOpenInTheEditorMarkedUnsaved) {
 }
 
 TEST_F(RecoveryTest, KeptChangesRefusedAreDropped) {
-  if (!fs::exists(Bundled())) GTEST_SKIP() << "no default cave set built";
   KeepChanges();
   RestartWithDefaultSet();
   QMessageBox* question = Box("RecoveryQuestion");
@@ -126,16 +122,9 @@ TEST_F(RecoveryTest, KeptChangesRefusedAreDropped) {
 class StopSignalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path bin = QUARRION_BIN_DIR;
-    if (!fs::exists(bin / "quarrion") || !fs::exists(bin / "Levels/Quarrion.qcv"))
-      GTEST_SKIP() << "the program and its default cave set are not built";
     testing_support::EnsureQtApplication();
-    folder_ = testing_support::UniqueTempPath("quarrion-stop");
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    fs::copy_file(bin / "quarrion", folder_ / "quarrion");
-    fs::create_directory_symlink(bin / "data", folder_ / "data");
-    fs::copy(bin / "Levels", folder_ / "Levels", fs::copy_options::recursive);
+    testing_support::MakeProgramFolder("quarrion-stop", folder_);
+    if (HasFatalFailure()) return;
   }
   void TearDown() override {
     if (!folder_.empty()) fs::remove_all(folder_);
