@@ -55,7 +55,8 @@ import random, sys
 rng = random.Random(int(sys.argv[1]))
 seconds, caves = int(sys.argv[2]), sys.argv[3]
 keys = ["Left", "Right", "Up", "Down", "Space", "Esc", "Q", "N", "D", "Shift+D", "P", "H", "L", "T", "M", "S",
-        "Return", "Alt+Return", "-", "=", "[", "]", ".", ",", "<", ">", "Ctrl+Z", "Ctrl+Y"] + [str(d) for d in range(10)]
+        "Return", "Alt+Return", "-", "=", "[", "]", ".", ",", "<", ">", "Ctrl+Z", "Ctrl+Y",
+        "Backspace", "F1", "F2", "F5", "F9", "B", "F"] + [str(d) for d in range(10)]
 arrows = ["Left", "Right", "Up", "Down"]
 menus = ["GameMenu_Start", "GameMenu_Stop", "GameMenu_LoadGame", "PlayDemo1", "RecordDemo1",
          "GameMenu_CavesEditor", "GameMenu_New", "GameMenu_LoadCaves", "GameMenu_SaveCaves",
@@ -63,7 +64,10 @@ menus = ["GameMenu_Start", "GameMenu_Stop", "GameMenu_LoadGame", "PlayDemo1", "R
          "OptionsMenu_Speed", "Zoom_Small", "Zoom_Medium", "Zoom_Large", "FullScreen", "OptionsMenu_Mute",
          "OptionsMenu_Language_English", "OptionsMenu_Language_Deutsch", "OptionsMenu_Language_Polski",
          "CustomWindow", "OptionsMenu_ResponsiveTaps", "HelpMenu", "PopUpMenu_Flies_FacingLeft",
-         "PopUpMenu_StoneDiamond_Falling", "PopUp_Vertical"]
+         "PopUpMenu_StoneDiamond_Falling", "PopUp_Vertical", "EditMenu_CaveNames", "GameMenu_QuickSave",
+         "GameMenu_QuickLoad", "GameMenu_CaveBrowser", "GameMenu_HallOfFame", "OptionsMenu_Controls",
+         "OptionsMenu_Volumes", "OptionsMenu_HighContrast", "OptionsMenu_ReducedFlashing", "OptionsMenu_Ghost",
+         "OptionsMenu_ClassicScreens", "OptionsMenu_AskBeforeEnding", "OptionsMenu_LabelledStrip"]
 answers = ["yes", "no", "cancel", "ok", f"{caves}/Quarrion.qcv", f"{caves}/missing.qcv", f"{caves}/saved.qcv"]
 with_words = ["", "", "", " ctrl", " shift", " alt", " right", " middle"]
 
